@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tav::platform {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point &, const Point &) = default;
+};
+
+// An RGB colour packed as 0x00BBGGRR.
+using ColorRef = std::uint32_t;
+
+constexpr ColorRef Rgb(int r, int g, int b) {
+  return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) |
+                               ((b & 0xFF) << 16));
+}
+constexpr int RedOf(ColorRef c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+enum class PenStyle { Solid, Null };
+
+struct Pen {
+  PenStyle style = PenStyle::Solid;
+  int width = 1;
+  ColorRef color = Rgb(0, 0, 0);
+  friend bool operator==(const Pen &, const Pen &) = default;
+};
+
+// The stock brushes, numbered as the settings store the background choice.
+enum class StockBrush : int {
+  White = 0,
+  LightGray = 1,
+  Gray = 2,
+  DarkGray = 3,
+  Black = 4,
+  Hollow = 5,
+};
+
+// Copy draws the pen colour; Xor combines it with the pixels below, so that
+// drawing the same thing twice restores them.
+enum class RasterOp { Copy, Xor };
+
+// Everything the core draws goes through a device context: a window, a
+// printer page, a metafile or a test recorder.
+class DeviceContext {
+public:
+  virtual ~DeviceContext() = default;
+
+  virtual void MoveTo(int x, int y) = 0;
+  // Draws from the current position to (x, y), the last pixel excluded, and
+  // makes (x, y) the current position.
+  virtual void LineTo(int x, int y) = 0;
+  // Outlined with the pen, filled with the brush.
+  virtual void Polygon(std::span<const Point> points) = 0;
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  virtual void TextOut(int x, int y, std::string_view text) = 0;
+
+  // Each Select and Set returns what was in force before.
+  virtual Pen SelectPen(const Pen &pen) = 0;
+  virtual StockBrush SelectBrush(StockBrush brush) = 0;
+  virtual RasterOp SetRasterOp(RasterOp op) = 0;
+  // Logical (0, 0) is drawn at this device point.
+  virtual Point SetViewportOrigin(Point origin) = 0;
+
+  // Size of the drawing surface in device pixels.
+  virtual int DeviceWidth() const = 0;
+  virtual int DeviceHeight() const = 0;
+};
+
+} // namespace tav::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tav::platform {
+
+// Private profile (INI) files: sections of "key=value" lines. Section and key
+// names compare without regard to case; a missing file, section or key gives
+// the default. File names without a directory resolve with ProfilePath.
+
+// The value of the key, or the default, cut to bufferSize - 1 characters as a
+// caller's buffer of that size would hold it.
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              std::string_view defaultValue,
+                              std::string_view fileName,
+                              std::size_t bufferSize = 255);
+
+// The key's value read as a decimal integer (leading blanks skipped, an
+// optional sign, digits up to the first other character; a value without
+// digits is 0), or the default when the key is missing.
+int ReadProfileInt(std::string_view section, std::string_view key,
+                   int defaultValue, std::string_view fileName);
+
+// Sets the key, creating the file and the section when needed; every other
+// line, comments included, stays as it was. False when the file cannot be
+// written.
+bool WriteProfileString(std::string_view section, std::string_view key,
+                        std::string_view value, std::string_view fileName);
+
+} // namespace tav::platform

@@ -1,0 +1,70 @@
+#include "platform/qt/qt_message_box.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include "platform/qt/widget_window.h"
+
+namespace tav::platform::qt {
+namespace {
+
+QMessageBox::Icon IconFor(unsigned style) {
+  switch (style & MbIconMask) {
+  case MbIconStop:
+    return QMessageBox::Critical;
+  case MbIconQuestion:
+    return QMessageBox::Question;
+  case MbIconExclamation:
+    return QMessageBox::Warning;
+  case MbIconInformation:
+    return QMessageBox::Information;
+  default:
+    return QMessageBox::NoIcon;
+  }
+}
+
+QMessageBox::StandardButtons ButtonsFor(unsigned style) {
+  switch (style & MbButtonMask) {
+  case MbOkCancel:
+    return QMessageBox::Ok | QMessageBox::Cancel;
+  case MbYesNo:
+    return QMessageBox::Yes | QMessageBox::No;
+  case MbYesNoCancel:
+    return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  default:
+    return QMessageBox::Ok;
+  }
+}
+
+// Texts of two lines carry "\n\r"; Qt wants a plain line feed.
+QString DisplayText(std::string_view text) {
+  QString result =
+      QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+  result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  result.remove(QLatin1Char('\r'));
+  return result;
+}
+
+} // namespace
+
+int QtMessageBoxHandler::Show(WindowHandle owner, std::string_view text,
+                              std::string_view caption, unsigned style) {
+  QMessageBox box(
+      IconFor(style),
+      QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
+      DisplayText(text), ButtonsFor(style), WidgetOf(owner));
+  switch (box.exec()) {
+  case QMessageBox::Ok:
+    return IdOk;
+  case QMessageBox::Cancel:
+    return IdCancel;
+  case QMessageBox::Yes:
+    return IdYes;
+  case QMessageBox::No:
+    return IdNo;
+  default:
+    return FirstButtonOf(style);
+  }
+}
+
+} // namespace tav::platform::qt
