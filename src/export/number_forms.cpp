@@ -1,0 +1,164 @@
+#include "export/number_forms.h"
+
+#include <charconv>
+#include <cstring>
+#include <ostream>
+
+#include "geometry/angles.h"
+
+namespace tav {
+namespace {
+
+constexpr int kComponentDigits = 5;
+constexpr int kNumberDigits = 6;
+
+char *Put(char *first, std::string_view text) {
+  std::memcpy(first, text.data(), text.size());
+  return first + text.size();
+}
+
+// std::to_chars in general format with a precision produces exactly the
+// text of printf's %.Ng.
+char *General(char *first, double value, int digits) {
+  return std::to_chars(first, first + kMaxNumberChars, value,
+                       std::chars_format::general, digits)
+      .ptr;
+}
+
+template <typename Component>
+char *Triple(char *first, double a, double b, double c, Component component) {
+  first = Put(first, "< ");
+  first = component(first, a);
+  first = Put(first, ", ");
+  first = component(first, b);
+  first = Put(first, ", ");
+  first = component(first, c);
+  return Put(first, " >");
+}
+
+// The colour component as the renderers read it: a fraction of full
+// intensity, rounded to a float.
+double ColourFraction(std::uint8_t c) { return static_cast<float>(c / 255.0); }
+
+template <typename Format> NumberText Text(Format format) {
+  NumberText text;
+  text.SetEnd(format(text.Begin()));
+  return text;
+}
+
+void Write(std::ostream &out, const NumberText &text) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+} // namespace
+
+char *FormatComponent(char *first, double value) {
+  return General(first, value, kComponentDigits);
+}
+
+char *FormatNumber(char *first, double value) {
+  return General(first, value, kNumberDigits);
+}
+
+char *FormatInteger(char *first, long long value) {
+  return std::to_chars(first, first + kMaxNumberChars, value).ptr;
+}
+
+char *FormatUnsigned(char *first, unsigned long long value) {
+  return std::to_chars(first, first + kMaxNumberChars, value).ptr;
+}
+
+char *FormatVector(char *first, float x, float y, float z) {
+  return Triple(first, x, y, z, FormatComponent);
+}
+
+char *FormatAngles(char *first, float x, float y, float z) {
+  return Triple(first, RadiansToDegrees(x), RadiansToDegrees(y),
+                RadiansToDegrees(z), FormatComponent);
+}
+
+char *FormatColour(char *first, std::uint8_t r, std::uint8_t g,
+                   std::uint8_t b) {
+  return Triple(first, ColourFraction(r), ColourFraction(g), ColourFraction(b),
+                FormatNumber);
+}
+
+NumberText ComponentText(double value) {
+  return Text([&](char *p) { return FormatComponent(p, value); });
+}
+
+NumberText NumberFormText(double value) {
+  return Text([&](char *p) { return FormatNumber(p, value); });
+}
+
+NumberText VectorText(float x, float y, float z) {
+  return Text([&](char *p) { return FormatVector(p, x, y, z); });
+}
+
+NumberText AnglesText(float x, float y, float z) {
+  return Text([&](char *p) { return FormatAngles(p, x, y, z); });
+}
+
+NumberText ColourText(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return Text([&](char *p) { return FormatColour(p, r, g, b); });
+}
+
+void WriteComponent(std::ostream &out, double value) {
+  Write(out, ComponentText(value));
+}
+void WriteNumber(std::ostream &out, double value) {
+  Write(out, NumberFormText(value));
+}
+void WriteInteger(std::ostream &out, long long value) {
+  Write(out, Text([&](char *p) { return FormatInteger(p, value); }));
+}
+void WriteUnsigned(std::ostream &out, unsigned long long value) {
+  Write(out, Text([&](char *p) { return FormatUnsigned(p, value); }));
+}
+void WriteVector(std::ostream &out, float x, float y, float z) {
+  Write(out, VectorText(x, y, z));
+}
+void WriteVector(std::ostream &out, const Vector3 &v) {
+  Write(out, VectorText(v));
+}
+void WriteAngles(std::ostream &out, float x, float y, float z) {
+  Write(out, AnglesText(x, y, z));
+}
+void WriteAngles(std::ostream &out, const Vector3 &v) {
+  Write(out, AnglesText(v));
+}
+void WriteColour(std::ostream &out, std::uint8_t r, std::uint8_t g,
+                 std::uint8_t b) {
+  Write(out, ColourText(r, g, b));
+}
+
+void AppendComponent(std::string &out, double value) {
+  out += ComponentText(value).View();
+}
+void AppendNumber(std::string &out, double value) {
+  out += NumberFormText(value).View();
+}
+void AppendInteger(std::string &out, long long value) {
+  out += Text([&](char *p) { return FormatInteger(p, value); }).View();
+}
+void AppendUnsigned(std::string &out, unsigned long long value) {
+  out += Text([&](char *p) { return FormatUnsigned(p, value); }).View();
+}
+void AppendVector(std::string &out, float x, float y, float z) {
+  out += VectorText(x, y, z).View();
+}
+void AppendVector(std::string &out, const Vector3 &v) {
+  out += VectorText(v).View();
+}
+void AppendAngles(std::string &out, float x, float y, float z) {
+  out += AnglesText(x, y, z).View();
+}
+void AppendAngles(std::string &out, const Vector3 &v) {
+  out += AnglesText(v).View();
+}
+void AppendColour(std::string &out, std::uint8_t r, std::uint8_t g,
+                  std::uint8_t b) {
+  out += ColourText(r, g, b).View();
+}
+
+} // namespace tav

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tav {
+
+// A setting bound to one key of the INI file. Reading the file replaces the
+// value when the key is present; otherwise the default stays.
+class ProfileString {
+public:
+  static constexpr std::size_t kMaxKeyLength = 39;
+  static constexpr std::size_t kMaxValueLength = 127;
+  // The INI read hands back at most this many characters.
+  static constexpr std::size_t kReadBufferSize = 255;
+
+  ProfileString() = default;
+  ProfileString(std::string_view key, std::string_view defaultValue);
+
+  const std::string &Key() const { return key_; }
+  const std::string &Value() const { return value_; }
+
+  // Longer values are cut to kMaxValueLength characters (never inside a UTF-8
+  // sequence).
+  void SetValue(std::string_view value);
+
+  // Reads the key from the section, keeping the current value as default.
+  void Load(std::string_view section, std::string_view fileName);
+  // False when the file cannot be written.
+  bool Save(std::string_view section, std::string_view fileName) const;
+
+private:
+  std::string key_;
+  std::string value_;
+};
+
+// The text cut to at most maxLength bytes without splitting a UTF-8 sequence.
+std::string_view CutText(std::string_view text, std::size_t maxLength);
+
+} // namespace tav

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "export/number_forms.h"
+
+namespace tav {
+namespace {
+
+std::string Printf(const char *format, auto... values) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, format, values...);
+  return buffer;
+}
+
+// Values at every boundary of the general notation: the switch to exponents
+// at 1e-4 and at 1e5 (1e6 for six digits), rounding that carries into a new
+// digit or a new exponent, negative zero, and the ends of the float and
+// double ranges.
+const double kValues[] = {
+    0.0,
+    -0.0,
+    1.0,
+    -1.0,
+    0.5,
+    20.0,
+    1.0 / 3.0,
+    -2.0 / 3.0,
+    3.141592653589793,
+    123.456,
+    12345.0,
+    99999.0,
+    99999.5,
+    99999.4,
+    100000.0,
+    1e5,
+    -1e5,
+    123456.0,
+    999999.0,
+    999999.5,
+    1e6,
+    1e-4,
+    0.0001,
+    0.00010001,
+    0.000099999,
+    0.0000999995,
+    0.00009999949,
+    1e-5,
+    -1e-5,
+    9.99995,
+    9.999949,
+    9.9999951,
+    0.999995,
+    0.9999995,
+    1.00005,
+    1.000005,
+    2.5,
+    0.125,
+    1.5e-7,
+    6.02214076e23,
+    -1.602176634e-19,
+    1e100,
+    1e-100,
+    1e300,
+    static_cast<double>(std::numeric_limits<float>::max()),
+    static_cast<double>(std::numeric_limits<float>::min()),
+    static_cast<double>(std::numeric_limits<float>::denorm_min()),
+    std::numeric_limits<double>::max(),
+    -std::numeric_limits<double>::max(),
+    std::numeric_limits<double>::min(),
+    std::numeric_limits<double>::denorm_min(),
+    std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity(),
+};
+
+TEST(NumberFormsTest, ComponentAndNumberMatchTheGeneralConversion) {
+  for (double value : kValues) {
+    SCOPED_TRACE(Printf("%.17g", value));
+    EXPECT_EQ(ComponentText(value).View(), Printf("%.5g", value));
+    EXPECT_EQ(NumberFormText(value).View(),
+              Printf("%.6Lg", static_cast<long double>(value)));
+    // The vector components are floats.
+    const float f = static_cast<float>(value);
+    EXPECT_EQ(ComponentText(f).View(), Printf("%.5g", f));
+  }
+}
+
+TEST(NumberFormsTest, RandomValuesMatchTheGeneralConversion) {
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  for (int i = 0; i < 20000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    // Mantissa and exponent spread over the range the exporters meet.
+    const double mantissa = static_cast<double>(state % 2000001) / 1e6 - 1.0;
+    const int exponent = static_cast<int>((state >> 32) % 25) - 12;
+    const double value = mantissa * std::pow(10.0, exponent);
+    const float f = static_cast<float>(value);
+    ASSERT_EQ(ComponentText(f).View(), Printf("%.5g", f)) << value;
+    ASSERT_EQ(NumberFormText(value).View(),
+              Printf("%.6Lg", static_cast<long double>(value)))
+        << value;
+  }
+}
+
+TEST(NumberFormsTest, VectorAngleColourAndIntegerForms) {
+  std::ostringstream out;
+  WriteVector(out, Vector3(1.0f, -0.0f, 123456.0f));
+  out << '|';
+  WriteVector(out, 0.5f, 1e-5f, 20.0f);
+  out << '|';
+  WriteAngles(out, Vector3(3.14159274f, -1.57079637f, 0.0f));
+  out << '|';
+  WriteColour(out, 255, 128, 0);
+  out << '|';
+  WriteNumber(out, 0.1f);
+  out << '|';
+  WriteInteger(out, -42);
+  out << '|';
+  WriteUnsigned(out, 4000000000u);
+  EXPECT_EQ(out.str(), "< 1, -0, 1.2346e+05 >|< 0.5, 1e-05, 20 >|"
+                       "< 180, -90, 0 >|< 1, 0.501961, 0 >|0.1|-42|4000000000");
+
+  // The same texts appended to a caller's string.
+  std::string text = "scale ";
+  AppendVector(text, 1.0f, -0.0f, 123456.0f);
+  AppendAngles(text, 3.14159274f, -1.57079637f, 0.0f);
+  AppendColour(text, 255, 128, 0);
+  text += ' ';
+  AppendComponent(text, 9.99995);
+  text += ' ';
+  AppendNumber(text, 0.000099999);
+  text += ' ';
+  AppendInteger(text, 7);
+  text += ' ';
+  AppendUnsigned(text, 8u);
+  EXPECT_EQ(text, "scale < 1, -0, 1.2346e+05 >< 180, -90, 0 >"
+                  "< 1, 0.501961, 0 > " +
+                      Printf("%.5g", 9.99995) + " 9.9999e-05 7 8");
+}
+
+TEST(NumberFormsTest, AnglesAreDegreesOfTheDoubleQuotient) {
+  for (float radians : {0.1f, 1.0f, -2.5f, 6.2831855f, 1e-6f}) {
+    const double degrees = radians / 3.141592653589793 * 180.0f;
+    EXPECT_EQ(AnglesText(radians, 0.0f, 0.0f).View(),
+              Printf("< %.5g, 0, 0 >", degrees));
+  }
+}
+
+TEST(NumberFormsTest, LongestTextsFitTheBuffer) {
+  const double lowest = -std::numeric_limits<double>::denorm_min();
+  const float big = -std::numeric_limits<float>::max();
+  const NumberText vector = VectorText(big, big, big);
+  EXPECT_EQ(vector.View(), Printf("< %.5g, %.5g, %.5g >", big, big, big));
+  EXPECT_LE(NumberFormText(lowest).size(), kMaxNumberChars);
+  EXPECT_LE(ComponentText(-std::numeric_limits<double>::max()).size(),
+            kMaxNumberChars);
+}
+
+} // namespace
+} // namespace tav
