@@ -1,0 +1,21 @@
+#include "views/canvas.h"
+
+namespace tav {
+
+std::uint8_t CANVAS::DrawLine(const ViewPoint &, const ViewPoint &) {
+  return 0;
+}
+
+void CANVAS::ProjectPoints(Vector3 *points, ViewPoint *out, std::uint8_t *flags,
+                           std::uint32_t count, bool inPlace) {
+  for (std::uint32_t i = 0; i < count; ++i) {
+    out[i] = inPlace ? ProjectInPlace(points[i]) : Project(points[i]);
+    flags[i] = IsOutsideDrawableRange(out[i]) ? OUT_OF_RANGE : 0;
+  }
+}
+
+ViewPoint CANVAS::Project(const Vector3 &) { return {}; }
+
+ViewPoint CANVAS::ProjectInPlace(Vector3 &) { return {}; }
+
+} // namespace tav
