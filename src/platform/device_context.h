@@ -46,8 +46,24 @@ enum class StockBrush : int {
 // drawing the same thing twice restores them.
 enum class RasterOp { Copy, Xor };
 
+// Text is drawn on a box of the background colour (white) or on what is
+// already there.
+enum class BackgroundMode { Opaque, Transparent };
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  friend bool operator==(const Rect &, const Rect &) = default;
+};
+
 // Everything the core draws goes through a device context: a window, a
-// printer page, a metafile or a test recorder.
+// printer page, a metafile or a test recorder. A new context has the black
+// solid pen of width 1, the white brush, the copy operation and the origin at
+// the top left corner.
 class DeviceContext {
 public:
   virtual ~DeviceContext() = default;
@@ -58,7 +74,10 @@ public:
   virtual void LineTo(int x, int y) = 0;
   // Outlined with the pen, filled with the brush.
   virtual void Polygon(std::span<const Point> points) = 0;
+  // Covers the pixels from (left, top) up to, not including, (right, bottom),
+  // outline included.
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  // (x, y) is the top left corner of the text.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
 
   // Each Select and Set returns what was in force before.
@@ -67,6 +86,9 @@ public:
   virtual RasterOp SetRasterOp(RasterOp op) = 0;
   // Logical (0, 0) is drawn at this device point.
   virtual Point SetViewportOrigin(Point origin) = 0;
+  // Black and opaque when a context is obtained.
+  virtual ColorRef SetTextColor(ColorRef color) = 0;
+  virtual BackgroundMode SetBackgroundMode(BackgroundMode mode) = 0;
 
   // Size of the drawing surface in device pixels.
   virtual int DeviceWidth() const = 0;

@@ -5,13 +5,17 @@
 namespace tav::platform {
 namespace {
 
+std::string ColourText(ColorRef color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(color),
+                GreenOf(color), BlueOf(color));
+  return text;
+}
+
 std::string PenText(const Pen &pen) {
-  char colour[8];
-  std::snprintf(colour, sizeof colour, "#%02x%02x%02x", RedOf(pen.color),
-                GreenOf(pen.color), BlueOf(pen.color));
   return std::string("Pen ") +
          (pen.style == PenStyle::Solid ? "solid " : "null ") +
-         std::to_string(pen.width) + " " + colour;
+         std::to_string(pen.width) + " " + ColourText(pen.color);
 }
 
 } // namespace
@@ -72,6 +76,21 @@ Point RecordingDeviceContext::SetViewportOrigin(Point origin) {
   origin_ = origin;
   calls_.push_back("Origin " + std::to_string(origin.x) + " " +
                    std::to_string(origin.y));
+  return previous;
+}
+
+ColorRef RecordingDeviceContext::SetTextColor(ColorRef color) {
+  ColorRef previous = textColor_;
+  textColor_ = color;
+  calls_.push_back("TextColor " + ColourText(color));
+  return previous;
+}
+
+BackgroundMode RecordingDeviceContext::SetBackgroundMode(BackgroundMode mode) {
+  BackgroundMode previous = backgroundMode_;
+  backgroundMode_ = mode;
+  calls_.push_back(mode == BackgroundMode::Transparent ? "BkMode transparent"
+                                                       : "BkMode opaque");
   return previous;
 }
 

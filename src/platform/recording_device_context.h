@@ -31,12 +31,15 @@ public:
   StockBrush SelectBrush(StockBrush brush) override;
   RasterOp SetRasterOp(RasterOp op) override;
   Point SetViewportOrigin(Point origin) override;
+  ColorRef SetTextColor(ColorRef color) override;
+  BackgroundMode SetBackgroundMode(BackgroundMode mode) override;
   int DeviceWidth() const override { return width_; }
   int DeviceHeight() const override { return height_; }
 
   // Calls such as "MoveTo 1 2", "LineTo 3 4", "Pen solid 1 #ff0000",
   // "Brush 1", "Rop xor", "Origin 5 6", "Polygon 0 0 10 0 10 10",
-  // "Rectangle 0 0 5 5", "Text 3 4 hello".
+  // "Rectangle 0 0 5 5", "Text 3 4 hello", "TextColor #4b4b5a",
+  // "BkMode transparent".
   const std::vector<std::string> &Calls() const { return calls_; }
   const std::vector<Segment> &Segments() const { return segments_; }
   void Clear();
@@ -45,6 +48,8 @@ public:
   StockBrush CurrentBrush() const { return brush_; }
   RasterOp CurrentRasterOp() const { return op_; }
   Point ViewportOrigin() const { return origin_; }
+  ColorRef CurrentTextColor() const { return textColor_; }
+  BackgroundMode CurrentBackgroundMode() const { return backgroundMode_; }
 
 private:
   int width_;
@@ -54,6 +59,8 @@ private:
   StockBrush brush_ = StockBrush::White;
   RasterOp op_ = RasterOp::Copy;
   Point origin_;
+  ColorRef textColor_ = Rgb(0, 0, 0);
+  BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
   std::vector<std::string> calls_;
   std::vector<Segment> segments_;
 };

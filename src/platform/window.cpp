@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/cursor.h"
+
 namespace tav::platform {
 namespace {
 
@@ -13,7 +15,10 @@ std::vector<WindowHandle> &LiveWindows() {
 
 } // namespace
 
-Window::~Window() { UnregisterWindow(this); }
+Window::~Window() {
+  ReleaseCaptureOf(this);
+  UnregisterWindow(this);
+}
 
 void RegisterWindow(WindowHandle window) {
   auto &windows = LiveWindows();

@@ -4,17 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/registered_messages.h"
+
 namespace tav::platform {
 
 // A top-level or child window as the core sees it: something that can own a
-// message box and be found by its class name and title. The Qt layer and the
-// tests provide the concrete windows.
-class Window {
+// message box, be found by its class name and title, and receive registered
+// messages (HandleMessage). The Qt layer and the tests provide the concrete
+// windows.
+class Window : public MessageTarget {
 public:
   Window() = default;
-  Window(const Window &) = delete;
-  Window &operator=(const Window &) = delete;
-  virtual ~Window();
+  ~Window() override;
 
   virtual std::string ClassName() const = 0;
   virtual std::string Title() const = 0;

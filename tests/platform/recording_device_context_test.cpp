@@ -20,12 +20,16 @@ TEST(RecordingDeviceContextTest, KeepsCallsInOrderAndLinesWithTheirPen) {
   dc.Polygon(triangle);
   dc.Rectangle(0, 0, 5, 5);
   dc.TextOut(3, 4, "hello");
+  EXPECT_EQ(dc.SetTextColor(Rgb(75, 75, 90)), Rgb(0, 0, 0));
+  EXPECT_EQ(dc.SetBackgroundMode(BackgroundMode::Transparent),
+            BackgroundMode::Opaque);
 
-  EXPECT_EQ(dc.Calls(), (std::vector<std::string>{
-                            "Pen solid 2 #ff0000", "Rop xor", "Origin 400 300",
-                            "Brush 1", "MoveTo 1 2", "LineTo 3 4", "LineTo 5 6",
-                            "Polygon 0 0 10 0 10 10", "Rectangle 0 0 5 5",
-                            "Text 3 4 hello"}));
+  EXPECT_EQ(dc.Calls(),
+            (std::vector<std::string>{
+                "Pen solid 2 #ff0000", "Rop xor", "Origin 400 300", "Brush 1",
+                "MoveTo 1 2", "LineTo 3 4", "LineTo 5 6",
+                "Polygon 0 0 10 0 10 10", "Rectangle 0 0 5 5", "Text 3 4 hello",
+                "TextColor #4b4b5a", "BkMode transparent"}));
   ASSERT_EQ(dc.Segments().size(), 2u);
   EXPECT_EQ(dc.Segments()[1].from, (Point{3, 4}));
   EXPECT_EQ(dc.Segments()[1].to, (Point{5, 6}));

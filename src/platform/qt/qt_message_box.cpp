@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/widget_window.h"
 
 namespace tav::platform::qt {
@@ -36,23 +37,12 @@ QMessageBox::StandardButtons ButtonsFor(unsigned style) {
   }
 }
 
-// Texts of two lines carry "\n\r"; Qt wants a plain line feed.
-QString DisplayText(std::string_view text) {
-  QString result =
-      QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-  result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-  result.remove(QLatin1Char('\r'));
-  return result;
-}
-
 } // namespace
 
 int QtMessageBoxHandler::Show(WindowHandle owner, std::string_view text,
                               std::string_view caption, unsigned style) {
-  QMessageBox box(
-      IconFor(style),
-      QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
-      DisplayText(text), ButtonsFor(style), WidgetOf(owner));
+  QMessageBox box(IconFor(style), ToQString(caption), DisplayText(text),
+                  ButtonsFor(style), WidgetOf(owner));
   switch (box.exec()) {
   case QMessageBox::Ok:
     return IdOk;

@@ -14,8 +14,8 @@ std::string WidgetWindow::Title() const {
 }
 
 QWidget *WidgetOf(WindowHandle window) {
-  auto *widgetWindow = dynamic_cast<WidgetWindow *>(window);
-  return widgetWindow ? widgetWindow->Widget() : nullptr;
+  auto *provider = dynamic_cast<WidgetProvider *>(window);
+  return provider ? provider->ProvidedWidget() : nullptr;
 }
 
 } // namespace tav::platform::qt

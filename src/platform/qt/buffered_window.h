@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "platform/drawing_window.h"
+#include "platform/qt/widget_window.h"
+
+namespace tav::platform::qt {
+
+// A window that can be drawn on at any time. It keeps its picture in a
+// back-buffer image: painting (OnPaint) and contexts from GetDC draw into
+// the image, and the screen is refreshed from it. The paint context first
+// erases the image with the class background; a context from GetDC draws
+// over what is there and schedules the refresh when it is destroyed. Qt's
+// own repaints (uncovering, for instance) only copy the image. The cursor is
+// the class cursor.
+class BufferedWindow : public QWidget,
+                       public DrawingWindow,
+                       public WidgetProvider {
+  Q_OBJECT
+
+public:
+  explicit BufferedWindow(std::string className, QWidget *parent = nullptr);
+  ~BufferedWindow() override;
+
+  std::string ClassName() const override { return className_; }
+  std::string Title() const override;
+  QWidget *ProvidedWidget() const override {
+    return const_cast<BufferedWindow *>(this);
+  }
+
+  std::unique_ptr<DeviceContext> GetDC() override;
+  void Invalidate() override;
+  void RedrawNow() override;
+  int ClientWidth() const override { return width(); }
+  int ClientHeight() const override { return height(); }
+
+  // The picture as it is now.
+  const QImage &Image() const { return image_; }
+  // Whether a repaint is due.
+  bool PaintPending() const { return paintPending_; }
+
+protected:
+  // Paints the whole client area into the erased image.
+  virtual void OnPaint(DeviceContext &dc) { (void)dc; }
+
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  class WindowContext;
+
+  void FitImage();
+  void PaintIntoImage();
+
+  std::string className_;
+  QImage image_;
+  bool paintPending_ = true;
+  bool painting_ = false;
+  int openContexts_ = 0;
+};
+
+} // namespace tav::platform::qt

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+#include <optional>
+
+#include "platform/device_context.h"
+#include "platform/line_rasterizer.h"
+
+namespace tav::platform::qt {
+
+// A device context on a 32-bit image (a window's back buffer) or on a
+// painter (owner-drawn buttons, printer pages). On an image, one-pixel lines
+// and rectangle outlines go straight into the bits through the line
+// rasterizer; wider pens, polygon fills and text use QPainter, XOR through
+// the raster engine's source-XOR-destination operation, never alpha XOR.
+class QtDeviceContext : public DeviceContext {
+public:
+  // The image must be Format_RGB32 and outlive the context; its bits must not
+  // be shared while the context lives.
+  explicit QtDeviceContext(QImage &image);
+  // The painter must be active for the context's lifetime.
+  QtDeviceContext(QPainter &painter, int width, int height);
+  ~QtDeviceContext() override;
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Polygon(std::span<const Point> points) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  Pen SelectPen(const Pen &pen) override;
+  StockBrush SelectBrush(StockBrush brush) override;
+  RasterOp SetRasterOp(RasterOp op) override;
+  Point SetViewportOrigin(Point origin) override;
+  ColorRef SetTextColor(ColorRef color) override;
+  BackgroundMode SetBackgroundMode(BackgroundMode mode) override;
+  int DeviceWidth() const override { return width_; }
+  int DeviceHeight() const override { return height_; }
+
+  // Text uses this font (the application's by default on images, the
+  // painter's own otherwise).
+  void SetFont(const QFont &font);
+
+private:
+  bool Rasterizes() const;
+  QPainter &Painter();
+  void PreparePainter(bool withPen, bool withBrush);
+  Point Device(Point logical) const {
+    return {logical.x + origin_.x, logical.y + origin_.y};
+  }
+
+  QImage *image_ = nullptr;
+  PixelSurface surface_;
+  std::unique_ptr<QPainter> ownPainter_;
+  QPainter *painter_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::optional<QFont> font_;
+
+  Point position_;
+  Pen pen_;
+  StockBrush brush_ = StockBrush::White;
+  RasterOp op_ = RasterOp::Copy;
+  Point origin_;
+  ColorRef textColor_ = Rgb(0, 0, 0);
+  BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
+};
+
+} // namespace tav::platform::qt

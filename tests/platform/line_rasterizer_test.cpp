@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/line_rasterizer.h"
+
+namespace tav::platform {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+
+class Canvas {
+public:
+  Canvas(int width, int height)
+      : width_(width), height_(height),
+        pixels_(static_cast<std::size_t>(width * height), kWhite) {}
+  PixelSurface Surface() { return {pixels_.data(), width_, height_, width_}; }
+  std::uint32_t At(int x, int y) const {
+    return pixels_[static_cast<std::size_t>(y * width_ + x)];
+  }
+  // The pixels that are no longer white.
+  std::set<std::pair<int, int>> Marked() const {
+    std::set<std::pair<int, int>> marked;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (At(x, y) != kWhite)
+          marked.insert({x, y});
+    return marked;
+  }
+  const std::vector<std::uint32_t> &Pixels() const { return pixels_; }
+
+private:
+  int width_;
+  int height_;
+  std::vector<std::uint32_t> pixels_;
+};
+
+using Pixels = std::set<std::pair<int, int>>;
+
+TEST(LineRasterizerTest, LinesStopBeforeTheirEndPixel) {
+  struct Case {
+    Point from, to;
+    Pixels expected;
+  } cases[] = {
+      {{1, 1}, {5, 1}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+      {{5, 1}, {1, 1}, {{5, 1}, {4, 1}, {3, 1}, {2, 1}}},
+      {{2, 0}, {2, 3}, {{2, 0}, {2, 1}, {2, 2}}},
+      {{0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+      {{3, 0}, {0, 3}, {{3, 0}, {2, 1}, {1, 2}}},
+      // Shallow slope: the minor step comes at the rounded half.
+      {{0, 0}, {4, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+      {{0, 0}, {1, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+      {{2, 2}, {2, 2}, {}}, // zero length: nothing
+      {{1, 0}, {2, 0}, {{1, 0}}},
+  };
+  for (const Case &c : cases) {
+    Canvas canvas(8, 8);
+    RasterLine(canvas.Surface(), c.from, c.to, PixelOf(0), RasterOp::Copy);
+    EXPECT_EQ(canvas.Marked(), c.expected)
+        << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+  }
+}
+
+TEST(LineRasterizerTest, PolylineSegmentsMeetWithoutGapOrOverlap) {
+  // A closed XOR square: every pixel of the outline flipped exactly once.
+  Canvas canvas(10, 10);
+  Point corners[] = {{1, 1}, {6, 1}, {6, 5}, {1, 5}};
+  for (int i = 0; i < 4; ++i)
+    RasterLine(canvas.Surface(), corners[i], corners[(i + 1) % 4],
+               PixelOf(0xFFFFFF), RasterOp::Xor);
+  Pixels marked = canvas.Marked();
+  EXPECT_EQ(marked.size(), 18u); // 2 * (5 + 4)
+  for (auto [x, y] : marked)
+    EXPECT_EQ(canvas.At(x, y), 0xFF000000u) << x << "," << y;
+}
+
+TEST(LineRasterizerTest, XorTwiceRestoresAndCopyOverwrites) {
+  Canvas canvas(64, 48);
+  // A background that is not plain.
+  auto surface = canvas.Surface();
+  for (int i = 0; i < 64 * 48; ++i)
+    surface.pixels[i] =
+        0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  std::vector<std::uint32_t> before = canvas.Pixels();
+  const std::uint32_t pen = PixelOf(Rgb(200, 40, 90));
+  std::vector<std::pair<Point, Point>> lines = {
+      {{-30, -7}, {90, 60}}, {{5, 5}, {40, 9}},    {{63, 0}, {0, 47}},
+      {{10, 40}, {10, -20}}, {{-5, 20}, {70, 20}}, {{3, 4}, {5, 30}}};
+  for (auto [a, b] : lines)
+    RasterLine(surface, a, b, pen, RasterOp::Xor);
+  EXPECT_NE(canvas.Pixels(), before);
+  for (auto [a, b] : lines)
+    RasterLine(surface, a, b, pen, RasterOp::Xor);
+  EXPECT_EQ(canvas.Pixels(), before);
+
+  RasterLine(surface, {0, 10}, {64, 10}, pen, RasterOp::Copy);
+  for (int x = 0; x < 64; ++x)
+    EXPECT_EQ(canvas.At(x, 10), pen);
+}
+
+TEST(LineRasterizerTest, ClippingKeepsTheVisiblePixelsOfTheWholeLine) {
+  // Lines far outside a small surface cover the same pixels as on a large
+  // surface seen through a window onto it.
+  struct Case {
+    Point from, to;
+  } cases[] = {{{-20000, -15000}, {20000, 16000}},
+               {{-100, 3}, {250, 17}},
+               {{7, -300}, {12, 400}},
+               {{150, -40}, {-60, 70}},
+               {{-1, -1}, {40, 30}}};
+  for (const Case &c : cases) {
+    Canvas small(32, 24);
+    RasterLine(small.Surface(), c.from, c.to, PixelOf(0), RasterOp::Copy);
+    // The reference: the same line walked in full without clipping, pixel by
+    // pixel, keeping what lands on the small surface.
+    Pixels expected;
+    std::int64_t dx = c.to.x - c.from.x, dy = c.to.y - c.from.y;
+    std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
+    std::int64_t n = std::max(adx, ady);
+    for (std::int64_t i = 0; i < n; ++i) {
+      std::int64_t minor =
+          (2 * i * std::min(adx, ady) + n) / (2 * n); // rounded, halves up
+      std::int64_t x = adx >= ady ? c.from.x + i * (dx < 0 ? -1 : 1)
+                                  : c.from.x + minor * (dx < 0 ? -1 : 1);
+      std::int64_t y = adx >= ady ? c.from.y + minor * (dy < 0 ? -1 : 1)
+                                  : c.from.y + i * (dy < 0 ? -1 : 1);
+      if (x >= 0 && x < 32 && y >= 0 && y < 24)
+        expected.insert({int(x), int(y)});
+    }
+    EXPECT_EQ(small.Marked(), expected) << c.from.x << "," << c.from.y;
+  }
+}
+
+TEST(LineRasterizerTest, RectanglesCoverUpToTheirRightAndBottomEdge) {
+  Canvas canvas(10, 10);
+  RasterFrameRect(canvas.Surface(), {2, 3, 6, 7}, PixelOf(0xFFFFFF),
+                  RasterOp::Xor);
+  Pixels marked = canvas.Marked();
+  EXPECT_EQ(marked.size(), 12u); // 4 x 4 outline, each pixel once
+  EXPECT_TRUE(marked.count({2, 3}) && marked.count({5, 6}));
+  EXPECT_FALSE(marked.count({6, 6}) || marked.count({5, 7}));
+  for (auto [x, y] : marked)
+    EXPECT_EQ(canvas.At(x, y), 0xFF000000u);
+  RasterFrameRect(canvas.Surface(), {2, 3, 6, 7}, PixelOf(0xFFFFFF),
+                  RasterOp::Xor);
+  EXPECT_TRUE(canvas.Marked().empty());
+
+  RasterFillRect(canvas.Surface(), {-5, 8, 3, 20}, PixelOf(0), RasterOp::Copy);
+  EXPECT_EQ(canvas.Marked().size(), 6u); // x 0..2, y 8..9
+}
+
+} // namespace
+} // namespace tav::platform
