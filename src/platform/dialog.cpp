@@ -84,16 +84,17 @@ SetDialogFactory(std::unique_ptr<DialogFactory> factory) {
   return factory;
 }
 
+// Each scope starts and ends with nothing waiting, so that a scope nested in
+// a program-wide one sees only its own scripts.
 ScopedDialogScripts::ScopedDialogScripts() {
-  if (Scripts().scopes++ == 0) {
-    Scripts().waiting.clear();
-    Scripts().answered.clear();
-  }
+  ++Scripts().scopes;
+  Scripts().waiting.clear();
+  Scripts().answered.clear();
 }
 
 ScopedDialogScripts::~ScopedDialogScripts() {
-  if (--Scripts().scopes == 0)
-    Scripts().waiting.clear();
+  --Scripts().scopes;
+  Scripts().waiting.clear();
 }
 
 void ScopedDialogScripts::Add(DialogScript script) {

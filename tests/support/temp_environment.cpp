@@ -17,8 +17,10 @@ std::filesystem::path MakeTempDirectory() {
 TempEnvironment::TempEnvironment() : root_(MakeTempDirectory()) {
   std::filesystem::create_directories(root_ / "config");
   std::filesystem::create_directories(root_ / "data");
+  std::filesystem::create_directories(root_ / "cache");
   setenv("TAV_CONFIG_DIR", (root_ / "config").c_str(), 1);
   setenv("TAV_DATA_DIR", (root_ / "data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
 }
 
 TempEnvironment::~TempEnvironment() {

@@ -4,8 +4,8 @@
 
 namespace tav::test {
 
-// Points TAV_CONFIG_DIR and TAV_DATA_DIR at a fresh temporary directory for
-// its lifetime and removes the directory afterwards.
+// Points TAV_CONFIG_DIR, TAV_DATA_DIR and XDG_CACHE_HOME at a fresh
+// temporary directory for their lifetime and removes the directory afterwards.
 class TempEnvironment {
 public:
   TempEnvironment();
