@@ -1,0 +1,129 @@
+#include "app/scene.h"
+
+#include "export/profile_string.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "scene/scene_context.h"
+#include "scene/world.h"
+
+namespace tav {
+namespace {
+
+// In renderer index order: POV-Ray, Polyray, Vivid, Rayce.
+constexpr std::array<std::string_view, kRendererCount> kIncludeTexts = {
+    "#include \"\\ray\\pov\\include\\colors.col\" ",
+    "include \"\\ray\\polyray\\include\\colors.tex\"\r\n"
+    "include \"\\ray\\polyray\\include\\texture.tex\" ",
+    "#include \"\\ray\\vivid\\include\\colors.col\" ",
+    "#include \"\\ray\\rayce\\include\\colors.col\"\r\n"
+    "#include \"\\ray\\rayce\\include\\misc.tex\" ",
+};
+
+constexpr std::array<std::string_view, kRendererCount> kHazeTexts = {
+    "fog { color rgb <0.8, 0.8, 0.8> distance 100 }",
+    "haze 0.8, 100, color <0.8, 0.8, 0.8>",
+    "haze 0.8",
+    "",
+};
+
+constexpr std::array<std::string_view, kRendererCount> kBackgroundTexts = {
+    "background { color rgb <0.8, 0.8, 0.8> }",
+    "background <0.8, 0.8, 0.8>",
+    "background 0.8 0.8 0.8",
+    "background color rgb <0.8, 0.8, 0.8>",
+};
+
+void ReportMissing(std::string_view text) {
+  platform::MessageBox(nullptr, text, platform::kAppTitle,
+                       platform::MbOk | platform::MbIconStop);
+}
+
+} // namespace
+
+Scene::Scene() : Scene(nullptr) {}
+
+Scene::Scene(std::unique_ptr<tav::World> world)
+    : world_(world ? std::move(world) : std::make_unique<tav::World>()) {
+  for (std::size_t i = 0; i < kRendererCount; ++i) {
+    IncludeText[i] = kIncludeTexts[i];
+    HazeText[i] = kHazeTexts[i];
+    BackgroundText[i] = kBackgroundTexts[i];
+  }
+}
+
+Scene::~Scene() = default;
+
+std::size_t Scene::Slot(RendererIndex renderer) {
+  const auto index = static_cast<std::size_t>(renderer);
+  // A renderer number this program does not know (from a foreign scene
+  // file) is treated as Polyray everywhere, here too.
+  return index < kRendererCount
+             ? index
+             : static_cast<std::size_t>(RendererIndex::Polyray);
+}
+
+std::string_view Scene::DefaultIncludeText(RendererIndex renderer) {
+  return kIncludeTexts[Slot(renderer)];
+}
+
+std::string_view Scene::DefaultHazeText(RendererIndex renderer) {
+  return kHazeTexts[Slot(renderer)];
+}
+
+std::string_view Scene::DefaultBackgroundText(RendererIndex renderer) {
+  return kBackgroundTexts[Slot(renderer)];
+}
+
+void Scene::SetIncludeText(std::string_view text) {
+  IncludeText[Slot(Renderer)] = CutText(text, kMaxIncludeText);
+}
+
+void Scene::SetHazeText(std::string_view text) {
+  HazeText[Slot(Renderer)] = CutText(text, kMaxHazeText);
+}
+
+void Scene::SetBackgroundText(std::string_view text) {
+  BackgroundText[Slot(Renderer)] = CutText(text, kMaxBackgroundText);
+}
+
+const std::string &Scene::CurrentIncludeText() const {
+  return IncludeText[Slot(Renderer)];
+}
+
+const std::string &Scene::CurrentHazeText() const {
+  return HazeText[Slot(Renderer)];
+}
+
+const std::string &Scene::CurrentBackgroundText() const {
+  return BackgroundText[Slot(Renderer)];
+}
+
+void Scene::SetWorld(std::unique_ptr<tav::World> world) {
+  if (!world)
+    world = std::make_unique<tav::World>();
+  const bool current = SceneWorld() == world_.get();
+  Cameras.Clear();
+  Lights.Clear();
+  std::swap(world_, world);
+  if (current)
+    SetSceneWorld(world_.get());
+  world.reset();
+}
+
+Camera *Scene::CameraAt(std::uint16_t index) const {
+  if (index >= Cameras.Count()) {
+    ReportMissing("Non-existing camera requested, please contact author");
+    return nullptr;
+  }
+  return Cameras.Get(index);
+}
+
+LIGHT *Scene::LightAt(std::uint16_t index) const {
+  if (index >= Lights.Count()) {
+    ReportMissing("Non-existing light requested, please contact author");
+    return nullptr;
+  }
+  return Lights.Get(index);
+}
+
+} // namespace tav

@@ -1,0 +1,21 @@
+#include "manipulation/position_control.h"
+
+#include "scene/base3d.h"
+
+namespace tav {
+
+void PositionControl::ApplyLocal(const Vector3 &v) {
+  object_->Translate(UnitAxis(0) * v.x + UnitAxis(1) * v.y + UnitAxis(2) * v.z);
+}
+
+void PositionControl::ApplyWorld(const Vector3 &v) { object_->Translate(v); }
+
+void PositionControl::MoveTo(const Vector3 &p) {
+  object_->Translate(p - object_->GetLocation());
+}
+
+void PositionControl::AlongAxis(int axis, float value) {
+  object_->Translate(UnitAxis(axis) * value);
+}
+
+} // namespace tav

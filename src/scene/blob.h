@@ -1,0 +1,27 @@
+#pragma once
+
+#include "representation/solid_block.h"
+#include "scene/solid_group.h"
+
+namespace tav {
+
+// A blob of its child solids; only the scene-file reader creates one.
+class Blob : public SOLID_GROUP {
+public:
+  static constexpr std::uint16_t kTypeId = 200;
+
+  Blob() = default;
+  Blob(const Blob &other);
+
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override { return "Blob"; }
+  std::uint16_t MinChildren() const override { return 1; }
+  std::uint16_t MaxChildren() const override { return 32000; }
+  std::string_view PolyrayOperator() const override { return "\n"; }
+  Blob *AsOwnClass() { return this; }
+
+  SolidBlock BlobBlock;
+  float Threshold = 0.0f;
+};
+
+} // namespace tav

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scene/group.h"
+
+namespace tav {
+
+// The user's group of objects: "Join selected" links the selection into a
+// new one.
+class Composite : public GROUP {
+public:
+  static constexpr std::uint16_t kTypeId = 600;
+
+  Composite();
+  Composite(const Composite &other);
+
+  Composite *AsComposite() override { return this; }
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override { return "Composite"; }
+  std::uint16_t MinChildren() const override { return 1; }
+  std::uint16_t MaxChildren() const override { return 32000; }
+  std::string_view PolyrayOperator() const override { return "\n+"; }
+  Composite *AsOwnClass() { return this; }
+};
+
+} // namespace tav

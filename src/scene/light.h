@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "scene/special.h"
+
+namespace tav {
+
+// The base of the light sources: a position (row 3 of Lcs) and a colour.
+class LIGHT : public SPECIAL {
+public:
+  struct Rgb {
+    std::uint8_t red = 255;
+    std::uint8_t green = 255;
+    std::uint8_t blue = 255;
+
+    friend constexpr bool operator==(const Rgb &, const Rgb &) = default;
+  };
+
+  LIGHT *AsLight() override { return this; }
+
+  Rgb Colour;
+  // Stored in the scene file and copied; no other use.
+  std::int16_t LightSpare = 0;
+
+protected:
+  LIGHT() { RepresentationUse = kUseSpeedBrep; }
+  LIGHT(const LIGHT &other) = default;
+};
+
+} // namespace tav

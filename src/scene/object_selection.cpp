@@ -1,0 +1,10 @@
+#include "scene/object_selection.h"
+
+namespace tav {
+
+ObjectSelection::ObjectSelection() {
+  SetName("Selection object");
+  ControlsShown = true;
+}
+
+} // namespace tav

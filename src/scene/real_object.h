@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "geometry/dyn_array.h"
+#include "scene/base3d.h"
+
+namespace tav {
+
+class Box;
+class BezierPatch;
+class Composite;
+class Cone;
+class CubicBezierCurve;
+class Custom;
+class Cylinder;
+class Disc;
+class GROUP;
+class HAS_TEXTURE;
+class HeightField;
+class OmniLight;
+class Paraboloid;
+class PickCollector;
+class Polygon3D;
+class Polyhedral;
+class Polynomial;
+class SOLID_GROUP;
+class SURFACE_W_PAR_SURF;
+class SolidDifference;
+class SolidIntersection;
+class SolidUnion;
+class Sphere;
+class SpotLight;
+class SurfaceSolidDifference;
+class SurfaceSolidIntersection;
+class TRIMMED_SURFACE;
+class Texture;
+class Torus;
+
+// Identity and bookkeeping of every thing that can stand in a scene: name,
+// comments, hidden flag, own detail level, parent group and depth in the tree.
+class REAL_OBJECT : public BASE3D {
+public:
+  // Longest name kept (the scene file reserves one more byte).
+  static constexpr std::size_t kMaxNameLength = 39;
+
+  // An object still linked into a group leaves that group's children.
+  ~REAL_OBJECT() override;
+
+  REAL_OBJECT *AsRealObject() override { return this; }
+
+  // The REAL_OBJECT transforms: the BASE3D ones, then the shown controls
+  // follow when the object shows its controls.
+  void Translate(const Vector3 &offset) override;
+  void Scale(const Vector3 &factors) override;
+  void Shear(std::int16_t plane, float a, float b) override;
+  void Rotate(const Vector3 &angles) override;
+  void Transform(const Matrix4 &m) override;
+
+  // Visible objects only, with the object's own detail level combined in.
+  void Draw(CANVAS &canvas, const DetailLevel &level) override;
+  void DrawInMode(CANVAS &canvas, platform::DeviceContext *dc, DrawMode mode,
+                  int penWidth, const DetailLevel &level,
+                  bool selected) override;
+  // Also tells the parent that its boxes are out of date.
+  void Changed() override;
+  // Climbs through the parents to the world.
+  void InvalidateExtents() override;
+
+  // Type queries of the concrete classes: the object itself, or null.
+  virtual HAS_TEXTURE *AsHasTexture() { return nullptr; }
+  virtual SOLID_GROUP *AsSolidGroup() { return nullptr; }
+  virtual SURFACE_W_PAR_SURF *AsParametricSurface() { return nullptr; }
+  virtual TRIMMED_SURFACE *AsTrimmedSurface() { return nullptr; }
+  virtual Custom *AsCustom() { return nullptr; }
+  virtual Sphere *AsSphere() { return nullptr; }
+  virtual Box *AsBox() { return nullptr; }
+  virtual Cylinder *AsCylinder() { return nullptr; }
+  virtual Polynomial *AsPolynomial() { return nullptr; }
+  virtual Paraboloid *AsParaboloid() { return nullptr; }
+  virtual Polygon3D *AsPolygon3D() { return nullptr; }
+  virtual Disc *AsDisc() { return nullptr; }
+  virtual Torus *AsTorus() { return nullptr; }
+  virtual Cone *AsCone() { return nullptr; }
+  virtual SolidUnion *AsSolidUnion() { return nullptr; }
+  virtual SolidIntersection *AsSolidIntersection() { return nullptr; }
+  virtual SolidDifference *AsSolidDifference() { return nullptr; }
+  virtual SurfaceSolidDifference *AsSurfaceSolidDifference() { return nullptr; }
+  virtual SurfaceSolidIntersection *AsSurfaceSolidIntersection() {
+    return nullptr;
+  }
+  virtual BezierPatch *AsBezierPatch() { return nullptr; }
+  virtual Polyhedral *AsPolyhedral() { return nullptr; }
+  virtual HeightField *AsHeightField() { return nullptr; }
+  virtual CubicBezierCurve *AsCubicBezierCurve() { return nullptr; }
+  virtual GROUP *AsGroup() { return nullptr; }
+  virtual Composite *AsComposite() { return nullptr; }
+  virtual SpotLight *AsSpotLight() { return nullptr; }
+  virtual OmniLight *AsOmniLight() { return nullptr; }
+
+  // Showing a hidden object again makes every viewport project it anew.
+  virtual void SetHidden(bool hidden);
+  virtual void SetControlsShown(bool shown);
+  // Tests the object's representations against the picking canvas and
+  // reports a hit to the collector; returns the number collected.
+  virtual std::size_t HitTest(CANVAS &canvas, PickCollector &found,
+                              const DetailLevel &level);
+  // Appends the object (groups: then their subtrees).
+  virtual void CollectObjects(DynArray<REAL_OBJECT *> &objects);
+  virtual void AddLevel(std::uint16_t n);
+  virtual void SubtractLevel(std::uint16_t n);
+
+  // Renderer text of the shape; objects without one write a comment line.
+  virtual void ShapeToPOV(std::ostream &out);
+  virtual void ShapeToPolyray(std::ostream &out);
+  virtual void ShapeToVivid(std::ostream &out);
+  virtual void ShapeToRayce(std::ostream &out);
+  // The object in a renderer's syntax, with the texture inherited from its
+  // parents; a plain REAL_OBJECT writes nothing.
+  virtual void ExportPOV(std::ostream &out, std::string_view inheritedTexture);
+  virtual void ExportPolyray(std::ostream &out,
+                             std::string_view inheritedTexture);
+  virtual void ExportVivid(std::ostream &out,
+                           std::string_view inheritedTexture);
+  virtual void ExportRayce(std::ostream &out,
+                           std::string_view inheritedTexture);
+  virtual void ExportHookA(std::ostream &out);
+  virtual void ExportHookB(std::ostream &out);
+
+  std::string_view GetName() const { return Name; }
+  // Longer names are cut to kMaxNameLength characters.
+  void SetName(std::string_view name);
+  std::string_view GetComments() const { return Comments; }
+  void SetComments(std::string_view text) { Comments.assign(text); }
+  bool IsHidden() const { return Hidden; }
+  bool AreControlsShown() const { return ControlsShown; }
+  const DetailLevel &GetStaticDetail() const { return StaticDetail; }
+  void SetStaticDetail(const DetailLevel &level) { StaticDetail = level; }
+  GROUP *GetParent() const { return Parent; }
+  // Sets the parent pointer alone; Link and Unlink keep the tree consistent.
+  void SetParent(GROUP *parent) { Parent = parent; }
+  std::uint16_t GetLevel() const { return Level; }
+
+  // Not hidden, and the show flag of its kind is on.
+  bool IsVisible();
+  // The object and every ancestor up to the world are visible.
+  bool IsShownWithAncestors();
+  // The nearest ancestor, starting with the parent, that is in the list.
+  GROUP *FindAncestorIn(const DynArray<REAL_OBJECT *> &list) const;
+
+protected:
+  REAL_OBJECT();
+  // A copy starts unlinked (no parent, level 1) with its controls not shown.
+  REAL_OBJECT(const REAL_OBJECT &other);
+
+  std::string Name = "NoName";
+  std::string Comments;
+  bool Hidden = false;
+  bool ControlsShown = false;
+  DetailLevel StaticDetail{DetailLevel::kFull, 3};
+  GROUP *Parent = nullptr;
+  std::uint16_t Level = 1;
+
+private:
+  // The shown controls follow a transform of the object.
+  void FollowControls();
+};
+
+} // namespace tav

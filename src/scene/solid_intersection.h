@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scene/solid_group.h"
+
+namespace tav {
+
+// What the solids have in common: inside every child.
+class SolidIntersection : public SOLID_GROUP {
+public:
+  static constexpr std::uint16_t kTypeId = 222;
+
+  SolidIntersection();
+  // Links the objects in list order.
+  explicit SolidIntersection(const DynArray<REAL_OBJECT *> &objects);
+  SolidIntersection(const SolidIntersection &other);
+
+  SolidIntersection *AsSolidIntersection() override { return this; }
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override { return "Intersection"; }
+  std::uint16_t MinChildren() const override { return 2; }
+  std::uint16_t MaxChildren() const override { return 32000; }
+  std::string_view PolyrayOperator() const override { return "\n*"; }
+  bool IsInside(const Vector3 &point) override;
+  bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
+  SolidIntersection *AsOwnClass() { return this; }
+};
+
+} // namespace tav

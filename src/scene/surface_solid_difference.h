@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scene/trimmed_surface.h"
+
+namespace tav {
+
+// The part of the surface outside the solid.
+class SurfaceSolidDifference : public TRIMMED_SURFACE {
+public:
+  static constexpr std::uint16_t kTypeId = 401;
+
+  SurfaceSolidDifference();
+  // Links the surface, then the solid.
+  SurfaceSolidDifference(REAL_OBJECT *surface, REAL_OBJECT *solid);
+  SurfaceSolidDifference(const SurfaceSolidDifference &other);
+
+  SurfaceSolidDifference *AsSurfaceSolidDifference() override { return this; }
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override {
+    return "Surface/Solid Difference";
+  }
+  std::uint16_t MinChildren() const override { return 2; }
+  std::uint16_t MaxChildren() const override { return 2; }
+  std::string_view PolyrayOperator() const override { return "\n"; }
+  // A surface point is removed when it lies inside the solid.
+  bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
+  SurfaceSolidDifference *AsOwnClass() { return this; }
+};
+
+} // namespace tav

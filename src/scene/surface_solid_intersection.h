@@ -1,0 +1,32 @@
+#pragma once
+
+#include "scene/trimmed_surface.h"
+
+namespace tav {
+
+// The part of the surface inside the solid.
+class SurfaceSolidIntersection : public TRIMMED_SURFACE {
+public:
+  static constexpr std::uint16_t kTypeId = 400;
+
+  SurfaceSolidIntersection();
+  // Links the surface, then the solid.
+  SurfaceSolidIntersection(REAL_OBJECT *surface, REAL_OBJECT *solid);
+  SurfaceSolidIntersection(const SurfaceSolidIntersection &other);
+
+  SurfaceSolidIntersection *AsSurfaceSolidIntersection() override {
+    return this;
+  }
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override {
+    return "Surface/Solid Intersection";
+  }
+  std::uint16_t MinChildren() const override { return 2; }
+  std::uint16_t MaxChildren() const override { return 2; }
+  std::string_view PolyrayOperator() const override { return "\n"; }
+  // A surface point is removed when it lies outside the solid.
+  bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
+  SurfaceSolidIntersection *AsOwnClass() { return this; }
+};
+
+} // namespace tav
