@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/program_records.h"
+#include "app/settings.h"
+#include "app/state.h"
+
+namespace tav::test {
+
+// Fresh state and settings records for every test.
+class ViewTest : public testing::Test {
+protected:
+  ScopedProgramRecords records_;
+
+  State &state() { return records_.TheState(); }
+  Settings &settings() { return records_.TheSettings(); }
+};
+
+} // namespace tav::test
