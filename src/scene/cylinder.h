@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scene/solid_w_par_surf.h"
+
+namespace tav {
+
+// The open unit cylinder about the local Y axis from y = 0 to y = 1; u runs
+// round the axis, v along it.
+class Cylinder : public SOLID_W_PAR_SURF {
+public:
+  static constexpr std::uint16_t kTypeId = 102;
+
+  // A new cylinder from the toolbox, with its display built.
+  Cylinder();
+  Cylinder(const Cylinder &other);
+
+  Cylinder *AsCylinder() override { return this; }
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override { return "Cylinder"; }
+  Cylinder *AsOwnClass() { return this; }
+  // Its lines of constant u are straight.
+  std::int16_t PieceKind() const override { return 2; }
+  void EvaluateGrid(std::span<Vector3> points, std::span<const float> uValues,
+                    std::span<const float> vValues) const override;
+  // (-1, 0, -1) - (1, 1, 1).
+  BoundingBox LocalBounds() override;
+  // Inside the world box, then 0 <= y <= 1 and x^2 + z^2 <= 1.
+  bool IsInside(const Vector3 &point) override;
+};
+
+} // namespace tav

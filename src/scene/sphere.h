@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scene/solid_w_par_surf.h"
+
+namespace tav {
+
+// The unit sphere about the local origin. u runs round the Y axis, v from the
+// +Y pole (v = 0) to the -Y pole (v = 1).
+class Sphere : public SOLID_W_PAR_SURF {
+public:
+  static constexpr std::uint16_t kTypeId = 100;
+
+  // A new sphere from the toolbox, with its display built.
+  Sphere();
+  Sphere(const Sphere &other);
+
+  Sphere *AsSphere() override { return this; }
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override { return "Sphere"; }
+  Sphere *AsOwnClass() { return this; }
+  std::int16_t PieceKind() const override { return 3; }
+  void EvaluateGrid(std::span<Vector3> points, std::span<const float> uValues,
+                    std::span<const float> vValues) const override;
+  // (-1, -1, -1) - (1, 1, 1).
+  BoundingBox LocalBounds() override;
+  // Inside the world box, then in the closed unit ball.
+  bool IsInside(const Vector3 &point) override;
+};
+
+} // namespace tav
