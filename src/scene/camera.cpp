@@ -2,6 +2,8 @@
 
 #include "geometry/angles.h"
 #include "geometry/matrix_builders.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
 #include "representation/camera_edge_rep.h"
 
 namespace tav {
@@ -13,7 +15,7 @@ Camera::Camera(const Vector3 &lookFrom, const Vector3 &lookAt, float zoom,
   const double length = Length(d);
   const double height = length / zoom;
   // The film's aspect ratio is this constant, not 4 / 3.
-  const double width = length * 1.3333 / zoom;
+  const double width = length * kAspectRatio / zoom;
   const Vector3 angles = DirectionToAngles(d);
   const Matrix4 orientation =
       RotationZXY(roll, angles.y - kHalfPi, kHalfPi - angles.x);
@@ -23,14 +25,31 @@ Camera::Camera(const Vector3 &lookFrom, const Vector3 &lookAt, float zoom,
   Translate(lookFrom);
   SetName("Camera #1");
   RepresentationUse = kUseSpeedBrep;
-  UpdateSpeedBrep();
+  FinishConstruction();
 }
 
 Camera::Camera(const Camera &other)
-    : SPECIAL(other), Aperture(other.Aperture),
+    : SPECIAL(other), ViewCamera(other), Aperture(other.Aperture),
       FocalDistance(other.FocalDistance), UseFocus(other.UseFocus) {
-  UpdateSpeedBrep();
+  FinishConstruction();
 }
+
+bool Camera::Coincide(const Vector3 &lookFrom, const Vector3 &lookAt) {
+  return Length(lookAt - lookFrom) < kMinNormalizableLength;
+}
+
+std::unique_ptr<Camera> Camera::Create(const Vector3 &lookFrom,
+                                       const Vector3 &lookAt, float zoom,
+                                       float roll) {
+  if (Coincide(lookFrom, lookAt)) {
+    platform::MessageBox(platform::MainWindow(), kCoincideText, "Error",
+                         platform::MbOk | platform::MbIconExclamation);
+    return nullptr;
+  }
+  return std::make_unique<Camera>(lookFrom, lookAt, zoom, roll);
+}
+
+void Camera::FinishConstruction() { UpdateSpeedBrep(); }
 
 void Camera::UpdateSpeedBrep() {
   SpeedBrep = std::make_unique<CameraEdgeRep>();

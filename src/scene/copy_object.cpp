@@ -2,12 +2,19 @@
 
 #include <map>
 
+#include "scene/bezier_patch.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
+#include "scene/cubic_bezier_curve.h"
+#include "scene/custom.h"
+#include "scene/height_field.h"
+#include "scene/omni_light.h"
+#include "scene/polyhedral.h"
 #include "scene/real_object.h"
 #include "scene/solid_difference.h"
 #include "scene/solid_intersection.h"
 #include "scene/solid_union.h"
+#include "scene/spot_light.h"
 #include "scene/surface_solid_difference.h"
 #include "scene/surface_solid_intersection.h"
 
@@ -29,6 +36,11 @@ std::unique_ptr<REAL_OBJECT> CopyAs(REAL_OBJECT &source) {
 std::map<std::uint16_t, CopyFunction> &CopyTable() {
   static std::map<std::uint16_t, CopyFunction> table{
       {Camera::kTypeId, &CopyAs<Camera, &BASE3D::AsCamera>},
+      {Custom::kTypeId, &CopyAs<Custom, &REAL_OBJECT::AsCustom>},
+      {CubicBezierCurve::kTypeId,
+       &CopyAs<CubicBezierCurve, &REAL_OBJECT::AsCubicBezierCurve>},
+      {SpotLight::kTypeId, &CopyAs<SpotLight, &REAL_OBJECT::AsSpotLight>},
+      {OmniLight::kTypeId, &CopyAs<OmniLight, &REAL_OBJECT::AsOmniLight>},
       {SolidUnion::kTypeId, &CopyAs<SolidUnion, &REAL_OBJECT::AsSolidUnion>},
       {SolidIntersection::kTypeId,
        &CopyAs<SolidIntersection, &REAL_OBJECT::AsSolidIntersection>},
@@ -40,6 +52,9 @@ std::map<std::uint16_t, CopyFunction> &CopyTable() {
       {SurfaceSolidDifference::kTypeId,
        &CopyAs<SurfaceSolidDifference, &REAL_OBJECT::AsSurfaceSolidDifference>},
       {Composite::kTypeId, &CopyAs<Composite, &REAL_OBJECT::AsComposite>},
+      {BezierPatch::kTypeId, &CopyAs<BezierPatch, &REAL_OBJECT::AsBezierPatch>},
+      {Polyhedral::kTypeId, &CopyAs<Polyhedral, &REAL_OBJECT::AsPolyhedral>},
+      {HeightField::kTypeId, &CopyAs<HeightField, &REAL_OBJECT::AsHeightField>},
   };
   return table;
 }

@@ -7,6 +7,8 @@
 namespace tav {
 
 // The base of the light sources: a position (row 3 of Lcs) and a colour.
+// Lights are drawn and picked by their symbol only and have no display
+// representation.
 class LIGHT : public SPECIAL {
 public:
   struct Rgb {
@@ -19,6 +21,9 @@ public:
 
   LIGHT *AsLight() override { return this; }
 
+  Vector3 Position() const { return GetLocation(); }
+
+  // 0..255 per channel; white for a new light.
   Rgb Colour;
   // Stored in the scene file and copied; no other use.
   std::int16_t LightSpare = 0;

@@ -1,0 +1,7 @@
+#include "scene/area_light.h"
+
+namespace tav {
+
+AreaLight::AreaLight() { UpdateSpeedBrep(); }
+
+} // namespace tav

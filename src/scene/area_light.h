@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scene/light.h"
+
+namespace tav {
+
+// An area light. Only scene files create one; it is shown by the edges of
+// its box and cannot be copied.
+class AreaLight : public LIGHT {
+public:
+  static constexpr std::uint16_t kTypeId = 803;
+
+  // The state the scene-file reader starts from: white, box edges built.
+  AreaLight();
+
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override { return "AreaLight"; }
+};
+
+} // namespace tav

@@ -1,0 +1,19 @@
+#include "scene/line.h"
+
+namespace tav {
+
+Line::Line(const Vector3 &startPoint, const Vector3 &endPoint)
+    : WIRE(2), start(startPoint), end(endPoint) {
+  // Without a box MaxExtent of every group holding the line would fail.
+  UpdateSpeedBrep();
+}
+
+void Line::EvaluateCurve(std::span<Vector3> points) const {
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
+    points[i] = start + (end - start) * t;
+  }
+}
+
+} // namespace tav

@@ -1,0 +1,104 @@
+#include "scene/polyhedral.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/message_box.h"
+#include "representation/bbox_edge_rep.h"
+#include "representation/polyhedral_container.h"
+
+namespace tav {
+
+namespace {
+
+void ReportBadTriangle(std::uint32_t triangle, std::string_view fileName) {
+  std::string text = "Could not read triangle ";
+  text += std::to_string(triangle);
+  text += " of ";
+  text += fileName;
+  platform::MessageBox(platform::MainWindow(), text, "Error",
+                       platform::MbOk | platform::MbIconExclamation);
+}
+
+void ReportNoMemory() {
+  platform::MessageBox(platform::MainWindow(), "Not enough memory",
+                       "TAV: The Demo", platform::MbOk);
+}
+
+} // namespace
+
+Polyhedral::Polyhedral(std::istream &meshFile, std::string_view fileName,
+                       std::string_view name)
+    : meshFile_(fileName.substr(0, kMaxMeshFileLength)) {
+  SetName(name);
+  bool read = false;
+  {
+    // The mesh is released as soon as the representation holds it.
+    TriangleFileResult result = ReadTriangleFile(meshFile);
+    readStatus_ = result.status;
+    if (result.status == TriangleFileResult::Status::kBadLine)
+      ReportBadTriangle(result.badTriangle, meshFile_);
+    else if (result.status == TriangleFileResult::Status::kOutOfMemory)
+      ReportNoMemory();
+    read = !result.mesh.triangles.empty() && TakeMesh(result.mesh);
+  }
+  if (!read) {
+    // The box is what is drawn and picked.
+    SpeedBrep = std::make_unique<BBoxEdgeRep>();
+    RepresentationUse = kUseSpeedBrep;
+    return;
+  }
+  RepresentationUse = kUseRepresentation;
+  SetOrigin(Centre());
+}
+
+Polyhedral::Polyhedral(const Polyhedral &other)
+    : SURFACE_PRIM(other), meshFile_(other.meshFile_) {
+  UpdateSpeedBrep();
+}
+
+bool Polyhedral::TakeMesh(const TriangleMesh &mesh) {
+  auto container = std::make_unique<PolyhedralContainer>();
+  const auto vertexCount = static_cast<std::uint32_t>(mesh.vertices.size());
+  const auto triangleCount = static_cast<std::uint32_t>(mesh.triangles.size());
+  if (!container->Allocate(vertexCount) ||
+      !container->AllocateTriangles(triangleCount))
+    return false;
+  std::copy(mesh.vertices.begin(), mesh.vertices.end(),
+            container->Vertices().begin());
+  std::copy(mesh.triangles.begin(), mesh.triangles.end(),
+            container->Triangles().begin());
+  Representation = std::move(container);
+  WorldBox = mesh.bounds;
+  WorldBoxValid = true;
+  SpeedBrep = std::make_unique<BBoxEdgeRep>(mesh.bounds);
+  return true;
+}
+
+BoundingBox Polyhedral::LocalBounds() {
+  if (LocalBoxValid || !Representation)
+    return LocalBox;
+  const auto vertices = Representation->Vertices();
+  if (vertices.empty())
+    return LocalBox;
+  // The bounds of the vertices brought into local coordinates, one at a
+  // time: a mesh can be large.
+  const Matrix4 &inverse = GetInverse();
+  Vector3 first = TransformPoint(vertices[0], inverse);
+  BoundingBox box{first, first};
+  for (const Vector3 &v : vertices.subspan(1)) {
+    const Vector3 p = TransformPoint(v, inverse);
+    box.min.x = std::min(box.min.x, p.x);
+    box.min.y = std::min(box.min.y, p.y);
+    box.min.z = std::min(box.min.z, p.z);
+    box.max.x = std::max(box.max.x, p.x);
+    box.max.y = std::max(box.max.y, p.y);
+    box.max.z = std::max(box.max.z, p.z);
+  }
+  LocalBox = box;
+  LocalBoxValid = true;
+  return LocalBox;
+}
+
+} // namespace tav

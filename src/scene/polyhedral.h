@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "scene/surface_prim.h"
+#include "scene/triangle_file_reader.h"
+
+namespace tav {
+
+// A triangle mesh read from a triangle file, held in its representation (a
+// PolyhedralContainer) in world coordinates; its Lcs is only a reference
+// frame, put at the centre of the mesh when it is read. The mesh is the
+// object's shape: nothing can build it again, so the representation is never
+// dropped.
+class Polyhedral : public SURFACE_PRIM {
+public:
+  static constexpr std::uint16_t kTypeId = 320;
+  // Longest mesh file name kept (the scene file reserves one more byte).
+  static constexpr std::size_t kMaxMeshFileLength = 127;
+
+  // Reads the mesh from the triangle file open in meshFile (fileName is its
+  // name) and names the object name. A line that is no triangle stops the
+  // reading, and the user is told which triangle could not be read; the
+  // triangles before it are kept. Without any triangle (a stream that cannot
+  // be read, an empty file) the object has no representation and shows the
+  // unit cube. The scene-file reading constructor takes the triangles from
+  // the stored representation and ends with UpdateSpeedBrep().
+  Polyhedral(std::istream &meshFile, std::string_view fileName,
+             std::string_view name);
+  Polyhedral(const Polyhedral &other);
+
+  Polyhedral *AsPolyhedral() override { return this; }
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override { return "Polyhedral"; }
+  Polyhedral *AsOwnClass() { return this; }
+
+  // The triangles are world points already.
+  bool HasFreeLcs() const override { return true; }
+  // Moves the reference frame to the point.
+  void SetOrigin(const Vector3 &origin) override { SetLocation(origin); }
+  // The reference frame becomes the identity at its old location.
+  void ResetTransform() override { ResetOrientation(); }
+  // The mesh stays: it cannot be built again from anything.
+  void DeleteRepresentation() override {}
+
+  // The box of the triangles' vertices in local coordinates, cached; without
+  // triangles the stored box.
+  BoundingBox LocalBounds() override;
+
+  std::string_view MeshFile() const { return meshFile_; }
+  // How the triangle file was read (kComplete for a copy).
+  TriangleFileResult::Status ReadStatus() const { return readStatus_; }
+
+private:
+  // Makes the representation from the mesh; false (nothing changed) when
+  // its memory cannot be had.
+  bool TakeMesh(const TriangleMesh &mesh);
+
+  std::string meshFile_;
+  TriangleFileResult::Status readStatus_ =
+      TriangleFileResult::Status::kComplete;
+};
+
+} // namespace tav

@@ -1,0 +1,7 @@
+#include "scene/tube_light.h"
+
+namespace tav {
+
+TubeLight::TubeLight() { UpdateSpeedBrep(); }
+
+} // namespace tav

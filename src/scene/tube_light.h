@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scene/light.h"
+
+namespace tav {
+
+// A tube light. Only scene files create one; it is shown by the edges of its
+// box and cannot be copied.
+class TubeLight : public LIGHT {
+public:
+  static constexpr std::uint16_t kTypeId = 802;
+
+  // The state the scene-file reader starts from: white, box edges built.
+  TubeLight();
+
+  std::uint16_t TypeId() const override { return kTypeId; }
+  std::string_view ClassName() const override { return "TubeLight"; }
+};
+
+} // namespace tav
