@@ -11,8 +11,6 @@ namespace tav {
 namespace {
 
 // Copy and paste of the class.
-[[maybe_unused]] const bool kCopyable =
-    RegisterCopyOf<Box, &REAL_OBJECT::AsBox>();
 
 // The container type of the evaluated display in the given mode.
 std::int16_t EvaluatedType(const EvalInfo &eval) {

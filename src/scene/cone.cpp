@@ -8,8 +8,6 @@ namespace tav {
 namespace {
 
 // Copy and paste of the class.
-[[maybe_unused]] const bool kCopyable =
-    RegisterCopyOf<Cone, &REAL_OBJECT::AsCone>();
 
 } // namespace
 

@@ -3,20 +3,28 @@
 #include <map>
 
 #include "scene/bezier_patch.h"
+#include "scene/box.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
+#include "scene/cone.h"
 #include "scene/cubic_bezier_curve.h"
 #include "scene/custom.h"
+#include "scene/cylinder.h"
+#include "scene/disc.h"
 #include "scene/height_field.h"
 #include "scene/omni_light.h"
+#include "scene/paraboloid.h"
 #include "scene/polyhedral.h"
+#include "scene/polynomial.h"
 #include "scene/real_object.h"
 #include "scene/solid_difference.h"
 #include "scene/solid_intersection.h"
 #include "scene/solid_union.h"
+#include "scene/sphere.h"
 #include "scene/spot_light.h"
 #include "scene/surface_solid_difference.h"
 #include "scene/surface_solid_intersection.h"
+#include "scene/torus.h"
 
 namespace tav {
 
@@ -36,6 +44,14 @@ std::unique_ptr<REAL_OBJECT> CopyAs(REAL_OBJECT &source) {
 std::map<std::uint16_t, CopyFunction> &CopyTable() {
   static std::map<std::uint16_t, CopyFunction> table{
       {Camera::kTypeId, &CopyAs<Camera, &BASE3D::AsCamera>},
+      {Sphere::kTypeId, &CopyAs<Sphere, &REAL_OBJECT::AsSphere>},
+      {Box::kTypeId, &CopyAs<Box, &REAL_OBJECT::AsBox>},
+      {Cylinder::kTypeId, &CopyAs<Cylinder, &REAL_OBJECT::AsCylinder>},
+      {Polynomial::kTypeId, &CopyAs<Polynomial, &REAL_OBJECT::AsPolynomial>},
+      {Paraboloid::kTypeId, &CopyAs<Paraboloid, &REAL_OBJECT::AsParaboloid>},
+      {Disc::kTypeId, &CopyAs<Disc, &REAL_OBJECT::AsDisc>},
+      {Torus::kTypeId, &CopyAs<Torus, &REAL_OBJECT::AsTorus>},
+      {Cone::kTypeId, &CopyAs<Cone, &REAL_OBJECT::AsCone>},
       {Custom::kTypeId, &CopyAs<Custom, &REAL_OBJECT::AsCustom>},
       {CubicBezierCurve::kTypeId,
        &CopyAs<CubicBezierCurve, &REAL_OBJECT::AsCubicBezierCurve>},

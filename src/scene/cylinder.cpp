@@ -7,8 +7,6 @@ namespace tav {
 namespace {
 
 // Copy and paste of the class.
-[[maybe_unused]] const bool kCopyable =
-    RegisterCopyOf<Cylinder, &REAL_OBJECT::AsCylinder>();
 
 } // namespace
 

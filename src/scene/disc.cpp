@@ -8,8 +8,6 @@ namespace tav {
 namespace {
 
 // Copy and paste of the class.
-[[maybe_unused]] const bool kCopyable =
-    RegisterCopyOf<Disc, &REAL_OBJECT::AsDisc>();
 
 } // namespace
 

@@ -5,8 +5,6 @@ namespace tav {
 namespace {
 
 // Copy and paste of the class.
-[[maybe_unused]] const bool kCopyable =
-    RegisterCopyOf<Polynomial, &REAL_OBJECT::AsPolynomial>();
 
 } // namespace
 

@@ -65,18 +65,4 @@ protected:
   EvalInfo evalInfo;
 };
 
-// Enters the copy constructor of class T into CopyObject's table under
-// T::kTypeId, the source found through T's own type query AsClass. Answers
-// true, for use in a static initialiser of the class's source file.
-template <typename T, auto AsClass> bool RegisterCopyOf() {
-  RegisterCopyFunction(T::kTypeId,
-                       [](REAL_OBJECT &source) -> std::unique_ptr<REAL_OBJECT> {
-                         T *object = (source.*AsClass)();
-                         if (object == nullptr)
-                           return nullptr;
-                         return std::make_unique<T>(*object);
-                       });
-  return true;
-}
-
 } // namespace tav

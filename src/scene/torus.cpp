@@ -7,8 +7,6 @@ namespace tav {
 namespace {
 
 // Copy and paste of the class.
-[[maybe_unused]] const bool kCopyable =
-    RegisterCopyOf<Torus, &REAL_OBJECT::AsTorus>();
 
 } // namespace
 
