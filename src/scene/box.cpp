@@ -10,8 +10,6 @@ namespace tav {
 
 namespace {
 
-// Copy and paste of the class.
-
 // The container type of the evaluated display in the given mode.
 std::int16_t EvaluatedType(const EvalInfo &eval) {
   return eval.evaluatedMode == EvalInfo::kEvaluateSurface

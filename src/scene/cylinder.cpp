@@ -4,12 +4,6 @@
 
 namespace tav {
 
-namespace {
-
-// Copy and paste of the class.
-
-} // namespace
-
 Cylinder::Cylinder() {
   SetDefaultSettings(15, 2, {0.0f, 0.25f, 0.5f, 0.75f}, {0.0f, 1.0f}, 15, 2);
   RepresentationUse = kUseRepresentation;

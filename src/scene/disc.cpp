@@ -5,12 +5,6 @@
 
 namespace tav {
 
-namespace {
-
-// Copy and paste of the class.
-
-} // namespace
-
 Disc::Disc(float innerRadius, float outerRadius)
     : innerRadius_(innerRadius), outerRadius_(outerRadius) {
   SetDefaultSettings(15, 2, {0.0f, 0.25f, 0.5f, 0.75f}, {0.0f, 1.0f}, 15, 2);

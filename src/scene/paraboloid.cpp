@@ -4,12 +4,6 @@
 
 namespace tav {
 
-namespace {
-
-// Copy and paste of the class.
-
-} // namespace
-
 Paraboloid::Paraboloid() {
   SetDefaultSettings(15, 10, {0.0f, 0.25f, 0.5f, 0.75f}, {0.5f, 1.0f}, 15, 10);
   RepresentationUse = kUseRepresentation;

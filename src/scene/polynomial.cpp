@@ -2,12 +2,6 @@
 
 namespace tav {
 
-namespace {
-
-// Copy and paste of the class.
-
-} // namespace
-
 Polynomial::Polynomial(std::string_view definitionName) {
   SetDefinitionName(definitionName);
   RepresentationUse = kUseSpeedBrep;

@@ -4,12 +4,6 @@
 
 namespace tav {
 
-namespace {
-
-// Copy and paste of the class.
-
-} // namespace
-
 Sphere::Sphere() {
   SetDefaultSettings(15, 10, {0.0f, 0.25f, 0.5f, 0.75f}, {0.25f, 0.5f, 0.75f},
                      15, 10);

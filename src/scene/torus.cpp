@@ -4,12 +4,6 @@
 
 namespace tav {
 
-namespace {
-
-// Copy and paste of the class.
-
-} // namespace
-
 Torus::Torus(float majorRadius, float minorRadius)
     : majorRadius_(majorRadius), minorRadius_(minorRadius) {
   SetDefaultSettings(15, 12, {0.0f, 0.25f, 0.5f, 0.75f},
