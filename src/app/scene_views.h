@@ -46,4 +46,18 @@ SceneViews &TheSceneViews();
 // Installs views and returns the previous; null installs the silent ones.
 std::unique_ptr<SceneViews> SetSceneViews(std::unique_ptr<SceneViews> views);
 
+// Installs views for its lifetime and puts the previous ones back
+// afterwards. For tests.
+class ScopedSceneViews {
+public:
+  explicit ScopedSceneViews(std::unique_ptr<SceneViews> views)
+      : previous_(SetSceneViews(std::move(views))) {}
+  ~ScopedSceneViews() { SetSceneViews(std::move(previous_)); }
+  ScopedSceneViews(const ScopedSceneViews &) = delete;
+  ScopedSceneViews &operator=(const ScopedSceneViews &) = delete;
+
+private:
+  std::unique_ptr<SceneViews> previous_;
+};
+
 } // namespace tav

@@ -2,7 +2,16 @@
 
 #include <QApplication>
 
+#include <memory>
+
+#include "app/help_topics.h"
+#include "app/program_directories.h"
+#include "app/program_records.h"
+#include "app/ui/help_window.h"
 #include "app/ui/main_window.h"
+#include "app/ui/single_instance.h"
+#include "app/window_classes.h"
+#include "platform/help.h"
 #include "platform/qt/qt_platform.h"
 
 namespace tav {
@@ -10,10 +19,32 @@ namespace tav {
 int RunApplication(int argc, char **argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tav"));
+  // Closing the help window leaves the program running; closing the main
+  // window ends it.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  SingleInstance instance;
+  if (instance.NotifyRunningInstance())
+    return 0;
+
+  RegisterProgramWindowClasses();
   platform::qt::InstallQtPlatform();
-  MainWindow window;
-  window.showMaximized();
-  return app.exec();
+  const std::string executable = RunningExecutablePath();
+  platform::SetHelpHandler(
+      std::make_unique<QtHelpHandler>(FindHelpDirectory(executable)));
+  StartUpRecords(executable);
+
+  int result = 0;
+  {
+    MainWindow window;
+    window.onClosed = [] { QCoreApplication::quit(); };
+    instance.Listen([&window] { window.BringToFront(); });
+    window.showMaximized();
+    result = QApplication::exec();
+  }
+  platform::SetHelpHandler(nullptr);
+  ShutDownRecords();
+  return result;
 }
 
 } // namespace tav

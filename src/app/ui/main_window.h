@@ -2,24 +2,88 @@
 
 #include <QMainWindow>
 
-#include <string_view>
+#include <functional>
+#include <memory>
+#include <string>
 
+#include "app/main_commands.h"
 #include "platform/qt/widget_window.h"
+
+class QShortcut;
 
 namespace tav {
 
-// The main window of the modeller, titled with the program title and the
-// scene's file name.
-class MainWindow : public QMainWindow {
+class MessageBar;
+namespace platform::qt {
+class QtMenu;
+}
+
+// The main window "TAV: The Demo" (its window class and the start of its
+// title "TAV: The Demo [<scene file>]"): the menu "TAVmenu" with its
+// accelerators, and three child windows, the viewing area ("Viewing Area"),
+// the toolbox column of 110 pixels at the right ("Toolbox") and the message
+// bar of 25 pixels at the bottom ("MessageBar"). It runs the commands of
+// MainCommands and handles "Selection Changed" and "Vector Found".
+// Closing it asks about unsaved work, empties the selection and calls
+// onClosed.
+class MainWindow : public QMainWindow, private MainWindowHost {
   Q_OBJECT
 
 public:
   explicit MainWindow(QWidget *parent = nullptr);
+  ~MainWindow() override;
 
-  void SetSceneTitle(std::string_view fileName);
+  platform::WindowHandle Handle() { return &window_; }
+  MainCommands &Commands() { return commands_; }
+  platform::qt::QtMenu &MainMenu() { return *menu_; }
+  tav::MessageBar &Bar() { return *messageBar_; }
+  QWidget *ViewingAreaWidget() const { return viewingArea_; }
+  QWidget *ToolboxWidget() const { return toolbox_; }
+  platform::WindowHandle ToolboxHandle();
+  platform::WindowHandle ViewingAreaHandle();
+
+  // Puts another widget in place of the viewing area or the toolbox (the
+  // window takes it over and sizes it); the old one is deleted.
+  void InstallViewingArea(QWidget *widget);
+  void InstallToolbox(QWidget *widget);
+
+  // Brings the window to the front (a second start of the program).
+  void BringToFront();
+
+  // Called once the window has agreed to close.
+  std::function<void()> onClosed;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
 
 private:
+  class ClientArea;
+
+  // MainWindowHost.
+  platform::WindowHandle Window() override { return &window_; }
+  platform::Menu &Menu() override;
+  platform::MessageTarget *MessageBar() override;
+  platform::MessageTarget *Toolbox() override { return ToolboxHandle(); }
+  void SetTitle(const std::string &title) override;
+  void Close() override { close(); }
+  void TakeFocus() override;
+  void RepaintViewingArea() override;
+
+  platform::LResult OnMessage(unsigned message, platform::WParam wParam,
+                              platform::LParam lParam);
+  void LayOutChildren();
+
   platform::qt::WidgetWindow window_;
+  MainCommands commands_;
+  ClientArea *client_ = nullptr;
+  QWidget *viewingArea_ = nullptr;
+  QWidget *toolbox_ = nullptr;
+  tav::MessageBar *messageBar_ = nullptr;
+  std::unique_ptr<platform::qt::WidgetWindow> viewingAreaWindow_;
+  std::unique_ptr<platform::qt::WidgetWindow> toolboxWindow_;
+  std::unique_ptr<platform::qt::QtMenu> menu_;
+  std::vector<QShortcut *> accelerators_;
+  bool closed_ = false;
 };
 
 } // namespace tav

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/scene_file_io.h"
+#include "geometry/vector3.h"
+#include "platform/file_dialog.h"
+#include "platform/window.h"
+
+namespace tav {
+
+class REAL_OBJECT;
+class Scene;
+namespace platform {
+class Menu;
+}
+
+// What the commands need of the main window that runs them.
+class MainWindowHost {
+public:
+  virtual ~MainWindowHost() = default;
+
+  // The main window: owner of the dialogs and boxes, requester of picks and
+  // receiver of "Selection Changed".
+  virtual platform::WindowHandle Window() = 0;
+  virtual platform::Menu &Menu() = 0;
+  virtual platform::MessageTarget *MessageBar() = 0;
+  virtual platform::MessageTarget *Toolbox() = 0;
+  virtual void SetTitle(const std::string &title) = 0;
+  // Closes the main window as its close box does (so the unsaved-work
+  // question comes first).
+  virtual void Close() = 0;
+  virtual void TakeFocus() = 0;
+  virtual void RepaintViewingArea() = 0;
+  // Presses a button of the mode palette as the user would, so that the
+  // palette shows the choice; false while there is no palette.
+  virtual bool PressModePaletteButton(int button) {
+    (void)button;
+    return false;
+  }
+};
+
+// The main window's commands and the messages it acts on, apart from any
+// window system: the menu and accelerator commands, "Selection Changed",
+// "Vector Found", the start and the end of the window. It keeps what the
+// main window keeps: the path of the current scene file, the file dialog
+// request shared by the File commands and the clipboard object.
+class MainCommands {
+public:
+  explicit MainCommands(MainWindowHost &host);
+  ~MainCommands();
+  MainCommands(const MainCommands &) = delete;
+  MainCommands &operator=(const MainCommands &) = delete;
+
+  // What the window does once its children exist: the INI settings, the
+  // title, the message bar filled, the menu set for the selection.
+  void Start();
+
+  // A command from the menu.
+  void Execute(int command);
+  // A command from an accelerator: like the menu, but nothing happens when
+  // the command's menu item is grayed.
+  void ExecuteAccelerator(int command);
+
+  void OnSelectionChanged();
+  // A point picked for the pending command (Paste, Set Center).
+  void OnVectorFound(const Vector3 &point);
+
+  // Before the window closes: when the scene changed since it was opened,
+  // saved or created, asks "Save changes to <file> ?" (Yes saves as Save
+  // does). False when the window must stay open: Cancel, or a save that was
+  // cancelled or failed.
+  bool ConfirmClose();
+  // The window goes: the clipboard object is deleted and the selection
+  // emptied.
+  void OnDestroy();
+
+  // Whether the current scene differs from its last opened, saved or new
+  // state.
+  bool SceneModified() const;
+
+  // "TAV: The Demo [<file name>]".
+  static std::string WindowTitle(std::string_view fileName);
+
+  REAL_OBJECT *Clipboard() const { return clipboard_.get(); }
+  // Full path of the last opened or saved scene file; empty for a new one.
+  const std::string &ScenePath() const { return scenePath_; }
+
+  // The commands, one by one.
+  void New();
+  void Open();
+  bool Save();
+  bool SaveAs();
+  void Import();
+  void Export();
+  void Cut();
+  void Copy();
+  void Paste();
+  void Delete();
+  void SelectObjects(std::int16_t pickKind, unsigned promptNumber);
+  void SelectNone();
+  void ToggleSwitch(int command);
+  void SetBackground(bool black);
+  void SwitchSymbolicInversion();
+  void StartSetCenter();
+  void ResetLcs();
+  void Mirror();
+
+private:
+  void CheckPair(int chosen, int other);
+  void PressPaletteButton(int button);
+  void ShowNotAvailable(std::string_view text);
+  void ReportFileError(std::string_view format, const std::string &path);
+  void SetWindowTitle();
+  bool WriteSceneTo(const std::string &path);
+  void PasteAt(const Vector3 &point);
+  void SetCenterAt(const Vector3 &point);
+  void SendSelectionChanged();
+  void PostToMessageBar(unsigned message, platform::WParam wParam = 0);
+
+  MainWindowHost &host_;
+  std::string scenePath_;
+  platform::FileDialogRequest fileRequest_;
+  std::unique_ptr<REAL_OBJECT> clipboard_;
+  SceneChangeTracker changes_;
+};
+
+} // namespace tav

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <span>
+
+#include "platform/menu.h"
+
+namespace tav {
+
+// The commands of the main menu and accelerators, by number.
+enum MainCommand : int {
+  kCmdNew = 0,
+  kCmdOpen = 1,
+  kCmdSave = 2,
+  kCmdSaveAs = 3,
+  kCmdImport = 6,
+  kCmdExit = 13,
+  kCmdExport = 20,
+  kCmdDirectories = 30,
+  kCmdRendererMode = 102,
+  kCmdCut = 240,
+  kCmdCopy = 241,
+  kCmdPaste = 242,
+  kCmdDelete = 243,
+  kCmdFind = 244,
+  kCmdUndo = 245,
+  kCmdReplace = 246,
+  kCmdSelectObject = 250,
+  kCmdSelectControlPoint = 251,
+  kCmdSelectParent = 252,
+  kCmdSelectFilter = 254,
+  kCmdSeparate = 261,
+  kCmdCompound = 262,
+  kCmdCrossing = 265,
+  kCmdWindowFence = 266,
+  kCmdInvertSelection = 270,
+  kCmdSelectNone = 272,
+  kCmdShowHierarchy = 280,
+  kCmdViewPan = 300,
+  kCmdViewZoom = 301,
+  kCmdViewRotate = 302,
+  kCmdPlaneFront = 310,
+  kCmdPlaneRight = 311,
+  kCmdPlaneTop = 312,
+  kCmdSymbolicInversion = 314,
+  kCmdDragDetail = 500,
+  kCmdViewChangeDetail = 501,
+  kCmdGeneralSettings = 503,
+  kCmdBackgroundWhite = 510,
+  kCmdBackgroundBlack = 511,
+  kCmdManipulators = 520,
+  kCmdShowObjects = 530,
+  kCmdGridSnapSize = 540,
+  kCmdSnap = 570,
+  kCmdGrid = 571,
+  kCmdAngleSnap = 572,
+  kCmdUniformScale = 573,
+  kCmdOrtho = 574,
+  kCmdSetCenter = 580,
+  kCmdResetLcs = 581,
+  kCmdMirror = 582,
+  kCmdSaveSettings = 590,
+  kCmdRender = 600,
+  kCmdIncludeFiles = 602,
+  kCmdHelpIndex = 700,
+  kCmdHelpAccelerators = 701,
+  kCmdUsingHelp = 710,
+  kCmdAbout = 9998,
+};
+
+// The main menu "TAVmenu": File, Edit, Select, Scene, Settings, Tools and,
+// at the right, Help. Items whose text is in square brackets are grayed
+// (they have no function yet), except "[&Window]", which chooses the window
+// fence; Cut, Copy and Paste start grayed; "&Separate", "C&rossing",
+// "&Uniform Scale" and "&Grid" carry check marks.
+const platform::MenuTemplate &MainMenuTemplate();
+
+// Whether some item of the main menu has the command.
+bool MainMenuHasCommand(int command);
+
+// The accelerator table "Accelerators".
+std::span<const platform::Accelerator> MainAccelerators();
+
+// The main menu while the main window exists, so that other parts of the
+// program can read its check marks; null otherwise.
+platform::Menu *TheMainMenu();
+void SetMainMenu(platform::Menu *menu);
+
+// Picking draws a crossing fence while "C&rossing" is checked (and when there
+// is no main menu), a window fence otherwise.
+bool CrossingFenceChosen();
+
+} // namespace tav

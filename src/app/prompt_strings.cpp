@@ -1,0 +1,57 @@
+#include "app/prompt_strings.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace tav {
+namespace {
+
+// Sorted by number.
+constexpr std::pair<unsigned, std::string_view> kPrompts[] = {
+    {1, "In any view: left button to pan, in perspective view: rmb to walk"},
+    {2, "In any view: left button to zoom. in perspective view: rmb to dolly"},
+    {3, "In non-orthogonal view: lmb to rotate look-from, rmb to look around"},
+    {50, "Click in viewport to set center of sphere"},
+    {52, "Click in viewport to set center of cylinder"},
+    {53, "Click in viewport to set center of torus"},
+    {54, "Click in viewport to set center of cone"},
+    {100, "Click in viewport to set lower left corner of Bezier patch"},
+    {101, "Click in viewport to set lower left corner of Heightfield"},
+    {150, "Click in viewport to set start of line"},
+    {151, "Click in viewport to set start of cubic Bezier spline"},
+    {152, "Click in viewport to set lower left corner of box"},
+    {153, "Click in viewport to set center of disc"},
+    {154, "Click in viewport to set center of Omnidirectional lightsource"},
+    {155, "Click in viewport to set look-from point of camera"},
+    {156, "Click in viewport to set lower left corner of polynomial bounding "
+          "box"},
+    {157, "Click in viewport to set center of library object"},
+    {158, "Click in viewport to set center of paraboloid"},
+    {159, "Click in viewport to set center of custom object"},
+    {200, "Click in viewport to select object"},
+    {201, "No object found"},
+    {202, "Click in viewport to select solid"},
+    {203, "Click in viewport to select surface"},
+    {204, "Click in viewport to select wire"},
+    {205, "Click in viewport to select camera"},
+    {206, "Click in viewport to select light"},
+    {207, "Click in viewport to select an object's parent"},
+    {208, "Select vertex to move"},
+    {209, "Several objects found"},
+    {242, "Click in viewport to paste copied object"},
+    {251, "Click in viewport to set new center of object"},
+};
+
+} // namespace
+
+std::string_view PromptString(unsigned number) {
+  auto found = std::lower_bound(
+      std::begin(kPrompts), std::end(kPrompts), number,
+      [](const auto &entry, unsigned n) { return entry.first < n; });
+  if (found == std::end(kPrompts) || found->first != number)
+    return {};
+  return found->second;
+}
+
+} // namespace tav

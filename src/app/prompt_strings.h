@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace tav {
+
+// The string table of the prompts that "Mbar: Set String" shows, by
+// number: the view-mode hints (1 to 3), the create prompts of the toolbox
+// pages, the pick prompts and results (200 to 209) and the prompts of Paste
+// (242) and Set Center (251).
+namespace prompt {
+inline constexpr unsigned kPan = 1;
+inline constexpr unsigned kZoom = 2;
+inline constexpr unsigned kRotate = 3;
+inline constexpr unsigned kSelectObject = 200;
+inline constexpr unsigned kNoObjectFound = 201;
+inline constexpr unsigned kSelectParent = 207;
+inline constexpr unsigned kSeveralObjectsFound = 209;
+inline constexpr unsigned kPaste = 242;
+inline constexpr unsigned kSetCenter = 251;
+} // namespace prompt
+
+// The text of the number; empty for a number the table does not hold.
+std::string_view PromptString(unsigned number);
+
+} // namespace tav

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tav {
+
+class REAL_OBJECT;
+class Scene;
+
+// What the File commands need from the scene file, triangle-file and export
+// code: the main window opens the files, asks the user, reports the errors
+// and replaces the scene; an implementation only reads and writes streams.
+// The installed implementation starts as one that can do none of it, and
+// each command then says so instead of pretending.
+class SceneFileIo {
+public:
+  virtual ~SceneFileIo() = default;
+
+  // A scene read from a binary scene file stream, or null with the reason
+  // in error.
+  virtual bool CanLoad() const = 0;
+  virtual std::unique_ptr<Scene> Load(std::istream &in, std::string &error) = 0;
+
+  // The scene written as a binary scene file; false with the reason in
+  // error.
+  virtual bool CanSave() const = 0;
+  virtual bool Save(const Scene &scene, std::ostream &out,
+                    std::string &error) = 0;
+
+  // A polyhedral surface read from a triangle file (text); its name comes
+  // from the file title. Null with the reason in error.
+  virtual bool CanImportMesh() const = 0;
+  virtual std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &in,
+                                                  std::string_view fileTitle,
+                                                  std::string &error) = 0;
+
+  // The export: asks for the file, writes the scene for its renderer and
+  // gives the written file's name without path in title; false when the
+  // user cancelled or the file could not be written (the export reports
+  // that itself). Afterwards the renderer's command line goes into the batch
+  // file.
+  virtual bool CanExport() const = 0;
+  virtual bool Export(Scene &scene, std::string &title) = 0;
+  virtual void WriteRenderBatch(const Scene &scene,
+                                const std::string &title) = 0;
+};
+
+// The texts of the commands when the installed implementation cannot do
+// their work.
+inline constexpr std::string_view kLoadNotAvailable =
+    "Reading scene files is not available in this version of TAV.";
+inline constexpr std::string_view kSaveNotAvailable =
+    "Saving scene files is not available in this version of TAV.";
+inline constexpr std::string_view kImportNotAvailable =
+    "Importing triangle files is not available in this version of TAV.";
+inline constexpr std::string_view kExportNotAvailable =
+    "Exporting scenes for a renderer is not available in this version of "
+    "TAV.";
+
+// The implementation the File commands use.
+SceneFileIo &TheSceneFileIo();
+// Installs one and returns the previous; null installs the one that can do
+// nothing.
+std::unique_ptr<SceneFileIo> SetSceneFileIo(std::unique_ptr<SceneFileIo> io);
+
+// Installs an implementation for its lifetime and puts the previous one
+// back afterwards. For tests.
+class ScopedSceneFileIo {
+public:
+  explicit ScopedSceneFileIo(std::unique_ptr<SceneFileIo> io)
+      : previous_(SetSceneFileIo(std::move(io))) {}
+  ~ScopedSceneFileIo() { SetSceneFileIo(std::move(previous_)); }
+  ScopedSceneFileIo(const ScopedSceneFileIo &) = delete;
+  ScopedSceneFileIo &operator=(const ScopedSceneFileIo &) = delete;
+
+private:
+  std::unique_ptr<SceneFileIo> previous_;
+};
+
+// Whether a scene has changed since it was last read, written or created:
+// it remembers a hash of the bytes the scene file would hold and compares
+// the scene's bytes now with it. Without a scene writer nothing can be
+// saved, so nothing counts as changed.
+class SceneChangeTracker {
+public:
+  // The scene as it is now is the unchanged state.
+  void MarkUnchanged(const Scene &scene);
+  bool Changed(const Scene &scene) const;
+  void Forget() { saved_.reset(); }
+
+private:
+  struct Fingerprint {
+    std::size_t size;
+    std::size_t hash;
+    friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
+  };
+  static std::optional<Fingerprint> FingerprintOf(const Scene &scene);
+
+  std::optional<Fingerprint> saved_;
+};
+
+} // namespace tav

@@ -1,0 +1,155 @@
+#include "app/ui/single_instance.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace tav {
+namespace {
+
+constexpr char kKnock[] = "raise\n";
+
+bool FillAddress(const std::string &path, sockaddr_un &address) {
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof address.sun_path)
+    return false;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  return true;
+}
+
+int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+
+// Whether someone accepts connections on the path.
+bool Knock(const std::string &path) {
+  sockaddr_un address;
+  if (!FillAddress(path, address))
+    return false;
+  const int fd = NewSocket();
+  if (fd < 0)
+    return false;
+  const bool connected =
+      ::connect(fd, reinterpret_cast<const sockaddr *>(&address),
+                sizeof address) == 0;
+  if (connected)
+    (void)::send(fd, kKnock, sizeof kKnock - 1, MSG_NOSIGNAL);
+  ::close(fd);
+  return connected;
+}
+
+// A directory that belongs to the user alone: made with mode 0700 when
+// missing, refused when it is a link, someone else's or open to others.
+bool IsPrivateDirectory(const std::string &directory) {
+  if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
+    return false;
+  struct stat info;
+  return ::lstat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
+std::string SingleInstance::UserSocketPath() {
+  const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && *runtime == '/') {
+    struct stat info;
+    if (::stat(runtime, &info) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == ::getuid())
+      return std::string(runtime) + "/tav-instance";
+  }
+  const char *temporary = std::getenv("TMPDIR");
+  const std::string base =
+      temporary != nullptr && *temporary == '/' ? temporary : "/tmp";
+  return base + "/tav-" + std::to_string(::getuid()) + "/instance";
+}
+
+SingleInstance::SingleInstance(std::string socketPath)
+    : path_(std::move(socketPath)) {}
+
+SingleInstance::~SingleInstance() {
+  notifier_.reset();
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(path_.c_str());
+  }
+}
+
+bool SingleInstance::NotifyRunningInstance() const { return Knock(path_); }
+
+bool SingleInstance::Listen(std::function<void()> onActivate) {
+  if (fd_ >= 0)
+    return true;
+  onActivate_ = std::move(onActivate);
+  sockaddr_un address;
+  if (!FillAddress(path_, address))
+    return false;
+  const std::size_t slash = path_.rfind('/');
+  const std::string directory =
+      slash == std::string::npos ? std::string(".") : path_.substr(0, slash);
+  // The user's runtime directory is private already; a directory of our own
+  // below the temporary directory must be made private.
+  const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+  if ((runtime == nullptr || directory != runtime) &&
+      !IsPrivateDirectory(directory))
+    return false;
+
+  const int fd = NewSocket();
+  if (fd < 0)
+    return false;
+  auto bindSocket = [&] {
+    return ::bind(fd, reinterpret_cast<const sockaddr *>(&address),
+                  sizeof address) == 0;
+  };
+  bool bound = bindSocket();
+  // A socket left behind by a program that did not end cleanly: nobody
+  // answers on it, so it can go.
+  if (!bound && errno == EADDRINUSE && !Knock(path_)) {
+    ::unlink(path_.c_str());
+    bound = bindSocket();
+  }
+  if (!bound || ::listen(fd, 8) != 0) {
+    ::close(fd);
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  fd_ = fd;
+  notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated,
+                   notifier_.get(), [this] { AcceptKnocks(); });
+  return true;
+}
+
+int SingleInstance::AcceptKnocks() {
+  int knocks = 0;
+  for (;;) {
+    const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0)
+      break;
+    // Whoever connects is a later start; what it sends needs no reading.
+    ::close(client);
+    ++knocks;
+  }
+  if (knocks > 0 && onActivate_)
+    onActivate_();
+  return knocks;
+}
+
+bool SingleInstance::HandleKnock(int timeoutMs) {
+  if (fd_ < 0)
+    return false;
+  pollfd request{fd_, POLLIN, 0};
+  if (::poll(&request, 1, timeoutMs) <= 0)
+    return false;
+  return AcceptKnocks() > 0;
+}
+
+} // namespace tav

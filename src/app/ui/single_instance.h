@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
+
+namespace tav {
+
+// One running modeller per user: the first start listens on a local
+// (Unix-domain) socket in a directory only its user can enter; a later start
+// finds it there, asks it to come to the front and ends.
+class SingleInstance {
+public:
+  // The user's socket: in the user's runtime directory when there is one,
+  // else in a private directory of the user below the temporary directory.
+  static std::string UserSocketPath();
+
+  explicit SingleInstance(std::string socketPath = UserSocketPath());
+  ~SingleInstance();
+  SingleInstance(const SingleInstance &) = delete;
+  SingleInstance &operator=(const SingleInstance &) = delete;
+
+  // True when a running instance listens on the socket; it has then been
+  // asked to come to the front.
+  bool NotifyRunningInstance() const;
+
+  // Listens on the socket (taking it over from a program that ended without
+  // removing it); every later start calls onActivate from the event loop.
+  // False when the socket cannot be made.
+  bool Listen(std::function<void()> onActivate);
+  bool IsListening() const { return fd_ >= 0; }
+
+  // Handles the starts knocking now, waiting at most timeoutMs for the
+  // first; false when none came. The event loop does this by itself.
+  bool HandleKnock(int timeoutMs);
+
+  const std::string &SocketPath() const { return path_; }
+
+private:
+  int AcceptKnocks();
+
+  std::string path_;
+  int fd_ = -1;
+  std::unique_ptr<QSocketNotifier> notifier_;
+  std::function<void()> onActivate_;
+};
+
+} // namespace tav

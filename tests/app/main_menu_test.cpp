@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "app/main_menu.h"
+
+namespace tav {
+namespace {
+
+using platform::MenuItem;
+
+void Collect(const std::vector<MenuItem> &items,
+             std::vector<const MenuItem *> &commands) {
+  for (const MenuItem &item : items) {
+    if (item.IsPopup())
+      Collect(item.items, commands);
+    else
+      commands.push_back(&item);
+  }
+}
+
+std::vector<const MenuItem *> Commands() {
+  std::vector<const MenuItem *> commands;
+  Collect(MainMenuTemplate().items, commands);
+  return commands;
+}
+
+const MenuItem *Find(int command) {
+  for (const MenuItem *item : Commands())
+    if (item->command == command)
+      return item;
+  return nullptr;
+}
+
+TEST(MainMenuTest, BracketedItemsAreGrayedExceptTheWindowFence) {
+  EXPECT_EQ(MainMenuTemplate().name, "TAVmenu");
+  for (const MenuItem *item : Commands()) {
+    const bool bracketed = item->text.starts_with('[');
+    const bool grayed = (item->flags & platform::MfGrayed) != 0;
+    if (item->command == kCmdWindowFence) {
+      EXPECT_FALSE(grayed);
+    } else if (bracketed) {
+      EXPECT_TRUE(grayed) << item->text;
+    }
+  }
+  // Of the others only the clipboard commands start grayed.
+  for (int command : {kCmdCut, kCmdCopy, kCmdPaste})
+    EXPECT_TRUE(Find(command)->flags & platform::MfGrayed) << command;
+  EXPECT_FALSE(Find(kCmdDelete)->flags & platform::MfGrayed);
+}
+
+TEST(MainMenuTest, CheckMarksMatchTheStartingState) {
+  for (const MenuItem *item : Commands()) {
+    const bool checked = (item->flags & platform::MfChecked) != 0;
+    const bool expected =
+        item->command == kCmdSeparate || item->command == kCmdCrossing ||
+        item->command == kCmdUniformScale || item->command == kCmdGrid;
+    EXPECT_EQ(checked, expected) << item->text;
+  }
+}
+
+TEST(MainMenuTest, ListsEveryCommandOnceInMenuOrder) {
+  const std::vector<const MenuItem *> commands = Commands();
+  ASSERT_EQ(commands.size(), 53u);
+  EXPECT_EQ(commands.front()->text, "&New");
+  EXPECT_EQ(commands.back()->text, "&About...");
+  EXPECT_EQ(commands.back()->command, kCmdAbout);
+  for (std::size_t i = 0; i < commands.size(); ++i)
+    for (std::size_t j = i + 1; j < commands.size(); ++j)
+      EXPECT_NE(commands[i]->command, commands[j]->command)
+          << commands[i]->text;
+  const auto &top = MainMenuTemplate().items;
+  ASSERT_EQ(top.size(), 7u);
+  EXPECT_TRUE(top.back().flags & platform::MfRight);
+  EXPECT_TRUE(MainMenuHasCommand(kCmdPlaneTop));
+  EXPECT_FALSE(MainMenuHasCommand(kCmdViewPan));
+  EXPECT_FALSE(MainMenuHasCommand(kCmdSymbolicInversion));
+}
+
+TEST(MainMenuTest, AcceleratorsByKey) {
+  const struct {
+    int key;
+    unsigned modifiers;
+    int command;
+  } cases[] = {
+      {'o', platform::ModNone, kCmdSelectObject},
+      {'E', platform::ModNone, kCmdSelectParent},
+      {'n', platform::ModNone, kCmdSelectNone},
+      {'s', platform::ModNone, kCmdSnap},
+      {'g', platform::ModNone, kCmdGrid},
+      {'u', platform::ModNone, kCmdUniformScale},
+      {'r', platform::ModNone, kCmdPlaneRight},
+      {'t', platform::ModNone, kCmdPlaneTop},
+      {'f', platform::ModNone, kCmdPlaneFront},
+      {'p', platform::ModNone, kCmdViewPan},
+      {'z', platform::ModNone, kCmdViewZoom},
+      {'v', platform::ModNone, kCmdViewRotate},
+      {'v', platform::ModControl, kCmdPaste},
+      {'x', platform::ModControl, kCmdCut},
+      {'c', platform::ModControl, kCmdCopy},
+      {'i', platform::ModAlt, kCmdSymbolicInversion},
+      {platform::KeyDelete, platform::ModNone, kCmdDelete},
+      {platform::KeyBackspace, platform::ModAlt, kCmdUndo},
+      {platform::KeyF1, platform::ModNone, kCmdHelpIndex},
+  };
+  EXPECT_EQ(MainAccelerators().size(), std::size(cases));
+  for (const auto &c : cases)
+    EXPECT_EQ(CommandForKey(MainAccelerators(), c.key, c.modifiers), c.command)
+        << c.key;
+  EXPECT_FALSE(CommandForKey(MainAccelerators(), 'i', platform::ModNone));
+}
+
+} // namespace
+} // namespace tav

@@ -1,0 +1,57 @@
+#include <QApplication>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "app/help_topics.h"
+#include "app/program_directories.h"
+#include "app/ui/help_window.h"
+#include "platform/help.h"
+
+namespace tav {
+namespace {
+
+TEST(HelpWindowTest, OpensAtThePageOfTheKeyword) {
+  const std::string directory = FindHelpDirectory(RunningExecutablePath());
+  ASSERT_FALSE(directory.empty());
+  auto handler = std::make_unique<QtHelpHandler>(directory);
+  QtHelpHandler &help = *handler;
+  auto previous = platform::SetHelpHandler(std::move(handler));
+
+  EXPECT_EQ(help.Window(), nullptr);
+  const struct {
+    const char *file;
+    const char *keyword;
+    const char *page;
+  } cases[] = {
+      {"tav.hlp", "Renderer mode", "renderer_mode.html"},
+      {"tav.hlp", "", "index.html"},
+      {"tav.hlp", "Text-block editor", "text_block_editor.html"},
+      {"winhelp.hlp", "", "using_help.html"},
+  };
+  for (const auto &c : cases) {
+    platform::ShowHelp(c.file, c.keyword);
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_TRUE(help.Window()->isVisible());
+    EXPECT_EQ(help.Window()->CurrentPage(), c.page);
+    EXPECT_FALSE(help.Window()->Browser()->toPlainText().isEmpty());
+    EXPECT_TRUE(help.Window()->windowTitle().startsWith("TAV Help: "));
+  }
+  // One window serves every request.
+  HelpWindow *window = help.Window();
+  platform::ShowHelp("tav.hlp", "Accelerators");
+  EXPECT_EQ(help.Window(), window);
+  EXPECT_TRUE(window->Browser()->toPlainText().contains("Ctrl+V"));
+  platform::SetHelpHandler(std::move(previous));
+}
+
+TEST(HelpWindowTest, SaysSoWhenThePagesAreMissing) {
+  QtHelpHandler help("");
+  help.Show("tav.hlp", "Render");
+  ASSERT_NE(help.Window(), nullptr);
+  EXPECT_EQ(help.Window()->CurrentPage(), "");
+  EXPECT_TRUE(
+      help.Window()->Browser()->toPlainText().contains("not installed"));
+}
+
+} // namespace
+} // namespace tav
