@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "representation/box_face_evaluation.h"
 #include "representation/box_polyhedral_rep.h"
 #include "representation/edge_container.h"
 #include "representation/polyhedral_container.h"
@@ -65,6 +66,8 @@ bool Box::IsInside(const Vector3 &point) {
          p.z >= 0.0f && p.z <= 1.0f;
 }
 
-void Box::FillEvaluatedFaces(B_REP &) {}
+void Box::FillEvaluatedFaces(B_REP &container) {
+  EvaluateBoxFaces(*this, container);
+}
 
 } // namespace tav

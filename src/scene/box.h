@@ -35,8 +35,7 @@ public:
   bool IsInside(const Vector3 &point) override;
 
 private:
-  // Fills the evaluated container face by face; until the evaluated display
-  // exists the container stays empty.
+  // Fills the evaluated container face by face.
   void FillEvaluatedFaces(B_REP &container);
 };
 

@@ -4,6 +4,7 @@
 
 #include "geometry/uniform_parameters.h"
 #include "representation/b_rep.h"
+#include "representation/evaluated_piece.h"
 
 namespace tav {
 
@@ -47,6 +48,8 @@ void SOLID_W_PAR_SURF::SetDefaultSettings(std::size_t meshU, std::size_t meshV,
   block.isoEdges.vSteps = vSteps;
 }
 
-void SOLID_W_PAR_SURF::FillEvaluatedDisplay(B_REP &) {}
+void SOLID_W_PAR_SURF::FillEvaluatedDisplay(B_REP &container) {
+  EvaluatePiece(*this, container);
+}
 
 } // namespace tav

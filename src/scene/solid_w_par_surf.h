@@ -47,8 +47,7 @@ protected:
                           std::uint16_t uSteps, std::uint16_t vSteps);
 
   // Fills a new evaluated container with the piece's share of its CSG
-  // group's surface. Until the evaluated display exists the container stays
-  // empty.
+  // group's surface.
   void FillEvaluatedDisplay(B_REP &container);
 
   // Writes at(u, v) for every pair of values, v fastest, keeping each

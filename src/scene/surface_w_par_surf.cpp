@@ -4,6 +4,7 @@
 
 #include "geometry/uniform_parameters.h"
 #include "representation/b_rep.h"
+#include "representation/evaluated_piece.h"
 
 namespace tav {
 
@@ -45,6 +46,8 @@ void SURFACE_W_PAR_SURF::SetDefaultSettings(std::size_t meshCount,
   block.isoEdges.vSteps = steps;
 }
 
-void SURFACE_W_PAR_SURF::FillEvaluatedDisplay(B_REP &) {}
+void SURFACE_W_PAR_SURF::FillEvaluatedDisplay(B_REP &container) {
+  EvaluatePiece(*this, container);
+}
 
 } // namespace tav

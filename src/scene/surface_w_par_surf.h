@@ -50,7 +50,7 @@ protected:
                           std::uint16_t steps);
 
   // Fills a new evaluated container with the surface's share of its trimmed
-  // surface. Until the evaluated display exists the container stays empty.
+  // surface.
   void FillEvaluatedDisplay(B_REP &container);
 
   // Writes at(u, v) for every pair of values, v fastest, keeping each

@@ -121,13 +121,13 @@ TEST(SolidWParSurfTest, EvaluatedPieceKeepsWhateverRepresentationItHas) {
   cone.BuildRepresentation();
   EXPECT_EQ(cone.GetRepresentation()->TypeId(), 400);
   EXPECT_TRUE(IsMarked(*cone.GetRepresentation()));
-  // Once deleted, the evaluated container of the mode is made; it stays empty
-  // until the evaluated display fills it.
+  // Once deleted, the evaluated container of the mode is made and filled; a
+  // cone in no CSG group loses nothing of its surface.
   cone.DeleteRepresentation();
   cone.BuildRepresentation();
   ASSERT_NE(cone.GetRepresentation(), nullptr);
   EXPECT_EQ(cone.GetRepresentation()->TypeId(), 401);
-  EXPECT_EQ(cone.GetRepresentation()->VertexCount(), 0u);
+  EXPECT_GT(cone.GetRepresentation()->VertexCount(), 0u);
   EXPECT_EQ(cone.GetRepresentationUse(), kUseRepresentation);
 }
 
