@@ -21,6 +21,10 @@ using EvaluatedFill = std::function<void(B_REP &container)>;
 // representation to show and the parameter lists it is built from.
 class ParametricSurfaceBlock : public InfoBlock {
 public:
+  const ParametricSurfaceBlock *AsParametricSurfaceBlock() const override {
+    return this;
+  }
+
   static constexpr std::int16_t kSquareMesh = 0;
   static constexpr std::int16_t kIsoEdges = 1;
   static constexpr std::int16_t kPolyhedral = 2;

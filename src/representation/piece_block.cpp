@@ -6,8 +6,8 @@
 namespace tav {
 
 const ParametricSurfaceBlock *ParametricBlockOf(HAS_TEXTURE &piece) {
-  // The block classes have no type query of their own.
-  return dynamic_cast<const ParametricSurfaceBlock *>(piece.GetBlock());
+  const InfoBlock *block = piece.GetBlock();
+  return block ? block->AsParametricSurfaceBlock() : nullptr;
 }
 
 } // namespace tav

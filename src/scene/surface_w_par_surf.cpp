@@ -9,9 +9,7 @@
 namespace tav {
 
 void SURFACE_W_PAR_SURF::SetBlock(const InfoBlock &other) {
-  // The block classes have no type query of their own.
-  if (const auto *parametric =
-          dynamic_cast<const ParametricSurfaceBlock *>(&other))
+  if (const auto *parametric = other.AsParametricSurfaceBlock())
     SetBlock(*parametric);
 }
 
