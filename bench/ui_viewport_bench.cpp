@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/state.h"
+#include "representation/edge_container.h"
+#include "scene/has_texture.h"
+#include "scene/world.h"
+#include "views/draw_scene.h"
+#include "views/ui/viewport_window.h"
+#include "views/viewport.h"
+#include "views/viewport_table.h"
+
+namespace tav {
+namespace {
+
+QApplication &Application() {
+  static int argc = 1;
+  static char name[] = "ui_viewport_bench";
+  static char *argv[] = {name, nullptr};
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// An object drawn as a soup of short edges (2 to 12 units long) inside the
+// square of the given size at (x, y) on the front view's plane.
+class EdgeSoup : public HAS_TEXTURE {
+public:
+  EdgeSoup(std::mt19937 &random, float x, float y, float size,
+           std::uint32_t edges) {
+    std::uniform_real_distribution<float> at(0.0f, size), step(-6.0f, 6.0f);
+    std::vector<Vector3> vertices;
+    std::vector<Edge> list;
+    vertices.reserve(2 * edges);
+    for (std::uint32_t i = 0; i < edges; ++i) {
+      const Vector3 a{x + at(random), y + at(random), 0.0f};
+      vertices.push_back(a);
+      vertices.push_back(a + Vector3{step(random), step(random), 0.0f});
+      list.push_back({2 * i, 2 * i + 1});
+    }
+    auto rep = std::make_unique<EdgeContainer>();
+    rep->Assign(vertices, list);
+    SetRepresentation(std::move(rep));
+    RepresentationUse = kUseRepresentation;
+    UpdateSpeedBrep();
+  }
+};
+
+// A 1000 x 800 front view in a viewport window with the scene's world.
+class ViewportBench {
+public:
+  ViewportBench() {
+    Viewports().Clear();
+    Viewports().Replace(0, CreateView(ViewKind::Front));
+    window_.resize(1000, 800);
+    window_.BindView();
+    View().SetClientRect({0, 0, 1000, 800});
+    window_.RedrawNow();
+  }
+  ~ViewportBench() { Viewports().Clear(); }
+
+  Viewport &View() { return *Viewports().Get(0); }
+  ViewportWindow &Window() { return window_; }
+  World &Root() { return records_.TheScene().World(); }
+
+private:
+  QApplication &application_ = Application();
+  ScopedProgramRecords records_;
+  ViewportWindow window_{0};
+};
+
+// A full repaint (erase, grid, every edge) of a window showing 1,000,000
+// edges: 1000 objects of 1000 edges tiling the window.
+void BM_ViewportFullRepaint(benchmark::State &state) {
+  ViewportBench bench;
+  std::mt19937 random(11);
+  for (int row = 0; row < 25; ++row)
+    for (int column = 0; column < 40; ++column)
+      bench.Root().Link(new EdgeSoup(random, -500.0f + 25.0f * column,
+                                     -400.0f + 32.0f * row, 28.0f, 1000));
+  bench.Root().Draw(bench.View(), kStaticDetail);
+  for (auto _ : state) {
+    bench.Window().RedrawNow();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_ViewportFullRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One frame of an XOR drag of a 100,000-edge object at "Skip" level 3: the
+// old picture XORed away, the object moved and projected, the new picture
+// XORed in.
+void BM_ViewportXorDragFrame(benchmark::State &state) {
+  ViewportBench bench;
+  std::mt19937 random(13);
+  auto *object = new EdgeSoup(random, -200.0f, -200.0f, 400.0f, 100000);
+  bench.Root().Link(object);
+  const DetailLevel skip{DetailLevel::kSkip, 3};
+  object->Draw(bench.View(), skip);
+  DrawInView(bench.View(), *object, DrawMode::RubberBand, 1, skip, false);
+  float dx = 1.0f;
+  for (auto _ : state) {
+    DrawInView(bench.View(), *object, DrawMode::RubberBand, 1, skip, false);
+    object->Translate({dx, 0.0f, 0.0f});
+    object->Draw(bench.View(), skip);
+    DrawInView(bench.View(), *object, DrawMode::RubberBand, 1, skip, false);
+    dx = -dx;
+    benchmark::ClobberMemory();
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(
+      static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ViewportXorDragFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace tav

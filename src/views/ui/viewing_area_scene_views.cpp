@@ -1,0 +1,92 @@
+#include "views/ui/viewing_area_scene_views.h"
+
+#include "app/program_records.h"
+#include "app/special_lists.h"
+#include "app/state.h"
+#include "platform/drawing_window.h"
+#include "scene/camera.h"
+#include "scene/object_selection.h"
+#include "scene/world.h"
+#include "views/draw_scene.h"
+#include "views/ui/selection_hotspots.h"
+#include "views/viewport.h"
+#include "views/viewport_table.h"
+
+namespace tav {
+
+namespace {
+
+template <typename F> void ForEachView(F &&f) {
+  for (int slot = 0; slot < kViewportSlots; ++slot)
+    if (Viewport *view = Viewports().Get(slot))
+      f(*view);
+}
+
+void DrawEverywhere(BASE3D &object, DrawMode mode) {
+  ForEachView([&](Viewport &view) {
+    DrawInView(view, object, mode, 1, kStaticDetail, false);
+  });
+}
+
+void InvalidateEverywhere() {
+  ForEachView([](Viewport &view) {
+    if (view.hwnd)
+      view.hwnd->Invalidate();
+  });
+}
+
+} // namespace
+
+void ViewingAreaSceneViews::EraseSelection(ObjectSelection &selection) {
+  DrawEverywhere(selection, DrawMode::Erase);
+}
+
+void ViewingAreaSceneViews::DrawSelection(ObjectSelection &selection) {
+  DrawEverywhere(selection, DrawMode::Draw);
+}
+
+void ViewingAreaSceneViews::DrawNormally(ObjectSelection &selection) {
+  for (REAL_OBJECT *member : selection.Children())
+    DrawEverywhere(*member, DrawMode::Draw);
+}
+
+void ViewingAreaSceneViews::DrawObject(REAL_OBJECT &object) {
+  ForEachView([&](Viewport &view) { object.Draw(view, kStaticDetail); });
+  DrawEverywhere(object, DrawMode::Draw);
+}
+
+void ViewingAreaSceneViews::DetachCameras() {
+  ForEachView([](Viewport &view) { view.SetCamera(nullptr); });
+}
+
+void ViewingAreaSceneViews::ShowWorld(World &world) {
+  ForEachView([&](Viewport &view) { world.Draw(view, kStaticDetail); });
+  InvalidateEverywhere();
+}
+
+void ViewingAreaSceneViews::ForgetCamera(Camera &camera) {
+  Viewports().ForgetCamera(&camera);
+}
+
+void ViewingAreaSceneViews::CamerasChanged() {
+  SendToViewportWindows(platform::AppMessages().camerasChanged);
+}
+
+void ViewingAreaSceneViews::SpotlightsChanged() {
+  SendToViewportWindows(platform::AppMessages().spotlightsChanged);
+}
+
+void ViewingAreaSceneViews::WorkingPlaneChanged() {
+  const State &state = TheState();
+  ForEachView([&](Viewport &view) {
+    if (view.Kind() != ViewKind::User)
+      return;
+    view.SetPlaneAxis(state.WorkingPlaneAxis);
+    if (state.Selection())
+      TheSelectionHotspots().RefreshInView(view);
+    if (view.hwnd)
+      view.hwnd->Invalidate();
+  });
+}
+
+} // namespace tav

@@ -1,0 +1,64 @@
+#include "views/ui/viewing_area_snapshot.h"
+
+#include <QCoreApplication>
+
+#include "app/program_records.h"
+#include "app/settings.h"
+#include "platform/window_class.h"
+#include "views/ui/viewing_area.h"
+#include "views/ui/viewport_window.h"
+
+namespace tav {
+
+namespace {
+
+// Sets the background of the settings and the viewport class for its
+// lifetime.
+class ScopedBackground {
+public:
+  explicit ScopedBackground(platform::StockBrush brush)
+      : previousClass_(platform::ClassBackground(ViewportWindow::kClassName)) {
+    platform::SetClassBackground(ViewportWindow::kClassName, brush);
+    if (Settings *settings = TheSettings()) {
+      previousSettings_ = settings->Background;
+      settings->Background = brush;
+      settings->PublishDisplaySettings();
+    }
+  }
+  ~ScopedBackground() {
+    platform::SetClassBackground(ViewportWindow::kClassName, previousClass_);
+    if (Settings *settings = TheSettings()) {
+      settings->Background = previousSettings_;
+      settings->PublishDisplaySettings();
+    }
+  }
+  ScopedBackground(const ScopedBackground &) = delete;
+  ScopedBackground &operator=(const ScopedBackground &) = delete;
+
+private:
+  platform::StockBrush previousClass_;
+  platform::StockBrush previousSettings_ = platform::StockBrush::White;
+};
+
+} // namespace
+
+QImage RenderViewingAreaSnapshot(int width, int height, bool hiddenSurface,
+                                 platform::StockBrush background) {
+  ScopedBackground scopedBackground(background);
+  ViewingArea area;
+  area.setAttribute(Qt::WA_DontShowOnScreen);
+  area.resize(width, height);
+  area.show();
+  // The layout's resize events reach the windows.
+  QCoreApplication::sendPostedEvents();
+  for (int slot = 0; slot < kViewportSlots; ++slot) {
+    ViewportWindow &window = area.Window(slot);
+    if (hiddenSurface)
+      window.PaintHiddenSurfaceNow();
+    else
+      window.RedrawNow();
+  }
+  return area.grab().toImage();
+}
+
+} // namespace tav

@@ -1,0 +1,206 @@
+#include "views/ui/viewport_window.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "platform/cursor.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_text.h"
+#include "platform/window_class.h"
+#include "scene/world.h"
+#include "views/draw_scene.h"
+#include "views/ui/viewport_window_menu.h"
+#include "views/view_inputs.h"
+#include "views/viewport.h"
+#include "views/viewport_table.h"
+
+namespace tav {
+
+World *SceneRoot() {
+  Scene *scene = TheScene();
+  return scene ? &scene->World() : nullptr;
+}
+
+ViewportWindow::ViewportWindow(int slot, QWidget *parent)
+    : BufferedWindow(std::string(kClassName), parent), slot_(slot),
+      cameraRangeEnd_(kCmdFirstCamera), spotlightRangeEnd_(kCmdFirstSpotlight) {
+  // Every move shows its coordinates, not only drags.
+  setMouseTracking(true);
+  if (const Settings *settings = TheSettings())
+    platform::SetClassBackground(kClassName, settings->Background);
+
+  menuWidget_ = std::make_unique<QMenu>();
+  menuWidget_->setSeparatorsCollapsible(true);
+  menu_ = std::make_unique<platform::qt::QtMenu>(
+      menuWidget_.get(), ViewportWindowMenuTemplate(),
+      [this](int command) { SystemCommand(command); });
+  menu_->onPopupShown = [this](int position) { RefillPopup(position); };
+  UpdatePopupStates();
+}
+
+ViewportWindow::~ViewportWindow() {
+  if (Viewport *view = View(); view && view->hwnd == this)
+    view->hwnd = nullptr;
+  ViewportMouseState &mouse = TheViewportMouse();
+  if (mouse.leftPressWindow == this)
+    mouse.leftPressWindow = nullptr;
+  platform::ReleaseCaptureOf(this);
+  // The menu's actions go before the handler they call.
+  menu_.reset();
+  menuWidget_.reset();
+}
+
+Viewport *ViewportWindow::View() const { return Viewports().Get(slot_); }
+
+void ViewportWindow::BindView() {
+  Viewport *view = View();
+  if (!view)
+    return;
+  view->hwnd = this;
+  view->index = static_cast<std::int16_t>(slot_);
+  UpdateCaption();
+}
+
+void ViewportWindow::UpdateCaption() {
+  Viewport *view = View();
+  setWindowTitle(view ? platform::qt::ToQString(view->GetTitle()) : QString());
+}
+
+void ViewportWindow::OnPaint(platform::DeviceContext &dc) {
+  Viewport *view = View();
+  if (!view)
+    return;
+  if (pendingPicture_) {
+    const HiddenSurfacePicture picture = std::move(*pendingPicture_);
+    pendingPicture_.reset();
+    PaintHiddenSurface(*view, picture, dc);
+    return;
+  }
+  const State &state = TheState();
+  World *root = SceneRoot();
+  if (!root) {
+    // No scene to show: the grid alone.
+    if (state.GridOn) {
+      const platform::Point origin = dc.SetViewportOrigin(view->Centre());
+      const GridInputs grid = CurrentGrid();
+      DrawGrid(*view, dc, grid.spacing, grid.extent, 1, grid.colour);
+      dc.SetViewportOrigin(origin);
+    }
+    return;
+  }
+  if (!state.ViewChangeActive) {
+    platform::WaitCursor wait;
+    DrawInView(*view, *root, DrawMode::Draw, 1, kStaticDetail, state.GridOn,
+               dc);
+    return;
+  }
+  const Settings *settings = TheSettings();
+  const DetailLevel detail =
+      settings ? settings->ViewChangeDetail : kStaticDetail;
+  const bool grid =
+      state.GridOn && (!settings || settings->ShowGridDuringChange);
+  DrawInView(*view, *root, DrawMode::Draw, 1, detail, grid, dc);
+}
+
+void ViewportWindow::resizeEvent(QResizeEvent *event) {
+  BufferedWindow::resizeEvent(event);
+  ClientResized(event->size().width(), event->size().height());
+}
+
+void ViewportWindow::ClientResized(int width, int height) {
+  Viewport *view = View();
+  if (!view || view->hwnd != this)
+    return;
+  const platform::Rect old = view->SetClientRect({0, 0, width, height});
+  if (old.Width() < 2 || width < 2)
+    return;
+  World *root = SceneRoot();
+  if (view->Kind() == ViewKind::Camera || view->Kind() == ViewKind::Spotlight) {
+    // The perspective fits the film into the window: project anew.
+    if (root)
+      root->Draw(*view, kStaticDetail);
+    return;
+  }
+  // The visible world width stays the same.
+  const float ratio =
+      static_cast<float>(width) / static_cast<float>(old.Width());
+  if (ratio != 1.0f)
+    view->Zoom(root, ratio);
+}
+
+bool ViewportWindow::PaintHiddenSurfaceNow() {
+  Viewport *view = View();
+  World *root = SceneRoot();
+  if (!view || !root)
+    return false;
+  std::optional<HiddenSurfacePicture> picture;
+  {
+    platform::WaitCursor wait;
+    picture = CollectHiddenSurface(*view, *root);
+  }
+  if (!picture) {
+    ReportHiddenSurfaceFailure();
+    return false;
+  }
+  pendingPicture_ = std::move(picture);
+  RedrawNow();
+  return true;
+}
+
+platform::LResult ViewportWindow::HandleMessage(unsigned message,
+                                                platform::WParam,
+                                                platform::LParam) {
+  const platform::AppMessageNumbers &messages = platform::AppMessages();
+  if (message == messages.camerasChanged) {
+    UpdatePopupStates();
+    Viewport *view = View();
+    if (view && view->Kind() == ViewKind::Camera) {
+      if (!view->GetCamera())
+        SwitchView(kCmdUserView);
+      else
+        UpdateCaption();
+    }
+    return 1;
+  }
+  if (message == messages.spotlightsChanged) {
+    UpdatePopupStates();
+    return 1;
+  }
+  return 0;
+}
+
+// Mouse events in client pixels.
+
+namespace {
+
+platform::Point PixelOf(const QMouseEvent *event) {
+  const QPoint p = event->position().toPoint();
+  return {p.x(), p.y()};
+}
+
+} // namespace
+
+void ViewportWindow::mousePressEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton)
+    LeftDown(PixelOf(event));
+  else if (event->button() == Qt::RightButton)
+    RightDown(PixelOf(event));
+}
+
+void ViewportWindow::mouseMoveEvent(QMouseEvent *event) {
+  MouseMove(PixelOf(event));
+}
+
+void ViewportWindow::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton)
+    LeftUp(PixelOf(event));
+  else if (event->button() == Qt::RightButton)
+    RightUp(PixelOf(event));
+}
+
+} // namespace tav

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/buffered_window.h"
+#include "views/detail_level.h"
+#include "views/hidden_surface.h"
+#include "views/ui/view_export.h"
+#include "views/ui/viewport_mouse_state.h"
+
+class QMenu;
+
+namespace tav {
+
+class BASE3D;
+class Camera;
+class Viewport;
+class World;
+
+namespace platform::qt {
+class QtMenu;
+}
+
+// The client area of one viewport window (window class "Viewport"): it
+// shows the view in its slot of the viewport table, turns mouse input into
+// view changes, camera moves, rubber bands and picks, and runs the commands
+// of its window menu (view switch, hidden surface, print, export). The
+// caption and the frame around it belong to its ViewportFrame; the caption
+// text is this window's title. It hears "The Cameras Changed" and "The
+// Spotlights Changed".
+class ViewportWindow : public platform::qt::BufferedWindow {
+  Q_OBJECT
+
+public:
+  static constexpr std::string_view kClassName = "Viewport";
+
+  // A window for slot 0..3. The class background becomes the settings'
+  // background.
+  explicit ViewportWindow(int slot, QWidget *parent = nullptr);
+  ~ViewportWindow() override;
+
+  int Slot() const { return slot_; }
+  // The view in this window's slot (null when the slot is empty).
+  Viewport *View() const;
+
+  // Binds the slot's view to the window (its window and slot) and sets the
+  // caption from the view's title. The view learns the client rectangle from
+  // the window's next size change, which then only records it when the view
+  // had none.
+  void BindView();
+  // The caption becomes the view's title.
+  void UpdateCaption();
+
+  // The window menu and the Qt menu it is built on.
+  platform::qt::QtMenu &WindowMenu() { return *menu_; }
+  QMenu *WindowMenuWidget() const { return menuWidget_.get(); }
+  // A command of the window menu.
+  void SystemCommand(int command);
+  // Refills the "&Camera" or "&Spotlight" popup before it opens.
+  void RefillPopup(int position);
+
+  // Paints the hidden-surface picture of the view now; it stays until the
+  // next repaint. False, after telling the user, when its memory could not
+  // be had.
+  bool PaintHiddenSurfaceNow();
+
+  // The full path of the scene file, for the PDF a print writes without a
+  // printer; empty for a scene never saved.
+  std::function<std::string()> scenePath;
+
+  platform::LResult HandleMessage(unsigned message, platform::WParam wParam,
+                                  platform::LParam lParam) override;
+
+protected:
+  void OnPaint(platform::DeviceContext &dc) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+  // Mouse handling (viewport_window_mouse.cpp); points in client pixels.
+  void LeftDown(platform::Point pixel);
+  void RightDown(platform::Point pixel);
+  void MouseMove(platform::Point pixel);
+  void LeftUp(platform::Point pixel);
+  void RightUp(platform::Point pixel);
+  void ViewModeDrag(Viewport &view);
+  void RightCameraMove();
+  // The XOR rectangle from the press point to corner.
+  void DrawRubberBand(MousePoint corner);
+  // A camera move: the XOR symbol in the other views goes, change runs, the
+  // symbol comes back where the camera now is, and this view is projected
+  // anew (the caller redraws it).
+  void MoveCamera(const std::function<void(Camera &)> &change);
+  // The camera symbol in the other views becomes an XOR image, and back.
+  void CameraSymbolToXor();
+  void CameraSymbolBack();
+  // The camera the view looks through, as a scene object.
+  Camera *ViewedCamera() const;
+  // The camera drawn in every other view that has a window.
+  void DrawCameraInOthers(Camera &camera, DrawMode mode);
+  void ProjectCameraInOthers(Camera &camera);
+
+  // Commands (viewport_window_commands.cpp).
+  void SwitchView(int command);
+  void Print();
+  void Export(ViewExportFormat preferred);
+  void UpdatePopupStates();
+
+  void ClientResized(int width, int height);
+
+  int slot_;
+  std::unique_ptr<QMenu> menuWidget_;
+  std::unique_ptr<platform::qt::QtMenu> menu_;
+  // One past the last camera and spotlight commands of the last refill.
+  int cameraRangeEnd_;
+  int spotlightRangeEnd_;
+  // The picture the next paint shows instead of the scene.
+  std::optional<HiddenSurfacePicture> pendingPicture_;
+  // The corner of the rubber band now on screen.
+  std::optional<MousePoint> rubberBand_;
+  bool cameraXorShown_ = false;
+};
+
+// The scene's world, or null without a scene.
+World *SceneRoot();
+
+} // namespace tav
