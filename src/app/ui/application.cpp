@@ -13,6 +13,7 @@
 #include "app/window_classes.h"
 #include "platform/help.h"
 #include "platform/qt/qt_platform.h"
+#include "views/viewport_table.h"
 
 namespace tav {
 
@@ -33,6 +34,7 @@ int RunApplication(int argc, char **argv) {
   platform::SetHelpHandler(
       std::make_unique<QtHelpHandler>(FindHelpDirectory(executable)));
   StartUpRecords(executable);
+  Viewports().CreateStartupViews();
 
   int result = 0;
   {
@@ -43,6 +45,7 @@ int RunApplication(int argc, char **argv) {
     result = QApplication::exec();
   }
   platform::SetHelpHandler(nullptr);
+  Viewports().Clear();
   ShutDownRecords();
   return result;
 }

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QShortcut>
 
 #include "app/main_menu.h"
@@ -12,32 +11,16 @@
 #include "platform/qt/qt_text.h"
 #include "platform/registered_messages.h"
 #include "platform/window_class.h"
+#include "views/ui/viewing_area.h"
 
 namespace tav {
 namespace {
 
-constexpr std::string_view kViewingAreaClass = "Viewing Area";
 constexpr std::string_view kToolboxClass = "Toolbox";
 
 QRect ToQRect(const platform::Rect &r) {
   return QRect(r.left, r.top, r.Width(), r.Height());
 }
-
-// Stands where the viewing area goes until the viewports exist: an empty
-// area in the viewports' background.
-class EmptyViewingArea : public QWidget {
-public:
-  using QWidget::QWidget;
-
-protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter painter(this);
-    const std::optional<platform::ColorRef> colour =
-        platform::StockBrushColor(platform::ClassBackground("Viewport"));
-    painter.fillRect(rect(), colour ? platform::qt::ToQColor(*colour)
-                                    : QColor(Qt::white));
-  }
-};
 
 // The toolbox column until the toolbox exists.
 class EmptyToolbox : public QWidget {
@@ -79,9 +62,9 @@ MainWindow::MainWindow(QWidget *parent)
 
   client_ = new ClientArea(*this, this);
   setCentralWidget(client_);
-  viewingArea_ = new EmptyViewingArea(client_);
-  viewingAreaWindow_ = std::make_unique<platform::qt::WidgetWindow>(
-      viewingArea_, std::string(kViewingAreaClass));
+  auto *viewingArea = new ViewingArea(client_);
+  viewingArea->SetScenePathSource([this] { return commands_.ScenePath(); });
+  viewingArea_ = viewingArea;
   messageBar_ = new tav::MessageBar(client_);
   toolbox_ = new EmptyToolbox(client_);
   toolboxWindow_ = std::make_unique<platform::qt::WidgetWindow>(
@@ -120,7 +103,11 @@ void MainWindow::TakeFocus() {
 }
 
 void MainWindow::RepaintViewingArea() {
-  if (viewingArea_)
+  // The views draw into their windows' back buffers, so a repaint draws the
+  // scene anew rather than copying the old pictures.
+  if (auto *area = qobject_cast<ViewingArea *>(viewingArea_))
+    area->RepaintViews();
+  else if (viewingArea_)
     viewingArea_->update();
 }
 
@@ -140,7 +127,6 @@ void MainWindow::LayOutChildren() {
 void MainWindow::InstallViewingArea(QWidget *widget) {
   if (!widget || widget == viewingArea_)
     return;
-  viewingAreaWindow_.reset();
   delete viewingArea_;
   viewingArea_ = widget;
   widget->setParent(client_);
@@ -166,8 +152,9 @@ platform::WindowHandle MainWindow::ToolboxHandle() {
 }
 
 platform::WindowHandle MainWindow::ViewingAreaHandle() {
-  return viewingAreaWindow_ ? viewingAreaWindow_.get()
-                            : platform::FindWindow(kViewingAreaClass);
+  if (auto *area = qobject_cast<ViewingArea *>(viewingArea_))
+    return area->Handle();
+  return nullptr;
 }
 
 void MainWindow::BringToFront() {

@@ -79,7 +79,6 @@ private:
   QWidget *viewingArea_ = nullptr;
   QWidget *toolbox_ = nullptr;
   tav::MessageBar *messageBar_ = nullptr;
-  std::unique_ptr<platform::qt::WidgetWindow> viewingAreaWindow_;
   std::unique_ptr<platform::qt::WidgetWindow> toolboxWindow_;
   std::unique_ptr<platform::qt::QtMenu> menu_;
   std::vector<QShortcut *> accelerators_;
