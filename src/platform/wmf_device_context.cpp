@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/window_class.h"
+
 namespace tav::platform {
 
 namespace {
@@ -38,23 +40,6 @@ constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 
 // Coordinates beyond the 16-bit range are clamped rather than wrapped.
 int Clamp16(int v) { return std::clamp(v, -32768, 32767); }
-
-ColorRef StockBrushColour(StockBrush brush) {
-  switch (brush) {
-  case StockBrush::White:
-    return Rgb(255, 255, 255);
-  case StockBrush::LightGray:
-    return Rgb(192, 192, 192);
-  case StockBrush::Gray:
-    return Rgb(128, 128, 128);
-  case StockBrush::DarkGray:
-    return Rgb(64, 64, 64);
-  case StockBrush::Black:
-  case StockBrush::Hollow:
-    break;
-  }
-  return Rgb(0, 0, 0);
-}
 
 void PutWord(std::vector<std::uint8_t> &out, std::uint16_t w) {
   out.push_back(static_cast<std::uint8_t>(w & 0xFF));
@@ -218,7 +203,8 @@ StockBrush WmfDeviceContext::SelectBrush(StockBrush brush) {
   const int slot = CreateObject();
   Begin(kCreateBrushIndirect);
   Word(brush == StockBrush::Hollow ? kBsNull : kBsSolid);
-  Words(StockBrushColour(brush));
+  // A hollow brush carries no colour of its own.
+  Words(StockBrushColor(brush).value_or(Rgb(0, 0, 0)));
   Word(0); // hatch
   End();
   Begin(kSelectObject);
