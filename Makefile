@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap configure build run test test-asan bench clean
+.PHONY: all bootstrap configure build run test test-asan bench fuzz fuzz-run clean
 
 all: build
 
@@ -16,10 +16,11 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Starts the modeller; without a display it says so and stops.
+# Starts the modeller; without a display it renders the bundled demo scene
+# with POV-Ray instead and prints the image's path.
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	  echo "No display available: would have opened the TAV main window \"TAV: The Demo [UNNAMED.TAV]\" ($(BUILD_DIR)/tav)."; \
+	  $(BUILD_DIR)/tav render examples/demo.tav -o $(BUILD_DIR)/demo.png; \
 	else \
 	  $(BUILD_DIR)/tav; \
 	fi
@@ -36,9 +37,29 @@ test-asan: bootstrap
 	@cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -L core
 
+# The libFuzzer target of the scene file reader, built with clang, ASan and
+# UBSan; fuzz-run runs it for FUZZ_SECONDS on a seed corpus of valid scene
+# files generated into the build tree (findings go to $(FUZZ_DIR)/findings).
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: bootstrap
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTAV_FUZZ=ON > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz
+
+fuzz-run: fuzz
+	@rm -rf $(FUZZ_DIR)/seeds $(FUZZ_DIR)/corpus
+	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
+	@$(FUZZ_DIR)/fuzz/seed_corpus $(FUZZ_DIR)/seeds
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  $(FUZZ_DIR)/fuzz/scene_reader -max_total_time=$(FUZZ_SECONDS) \
+	  -rss_limit_mb=4096 -print_final_stats=1 \
+	  -artifact_prefix=$(FUZZ_DIR)/findings/ \
+	  $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
+
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benches
 	@for b in $(BUILD_DIR)/*_bench; do echo "== $$b"; $$b || exit 1; done
 
 clean:
-	@rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

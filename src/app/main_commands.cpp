@@ -372,7 +372,7 @@ void MainCommands::Open() {
     return;
   }
   std::string error;
-  std::unique_ptr<Scene> loaded = io.Load(in, error);
+  std::unique_ptr<Scene> loaded = io.Load(in, chosen->fileTitle, error);
   if (!loaded) {
     ReportFileError("Could not read this file: ",
                     error.empty() ? chosen->path

@@ -1,6 +1,10 @@
 #include "app/scene.h"
 
+#include "app/program_records.h"
+#include "app/work_space.h"
+#include "export/pov_support.h"
 #include "export/profile_string.h"
+#include "export/renderer_choice.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "scene/scene_context.h"
@@ -9,9 +13,10 @@
 namespace tav {
 namespace {
 
-// In renderer index order: POV-Ray, Polyray, Vivid, Rayce.
+// In renderer index order: POV-Ray, Polyray, Vivid, Rayce. POV-Ray's names
+// the installed include file and is made when asked for.
 constexpr std::array<std::string_view, kRendererCount> kIncludeTexts = {
-    "#include \"\\ray\\pov\\include\\colors.col\" ",
+    "",
     "include \"\\ray\\polyray\\include\\colors.tex\"\r\n"
     "include \"\\ray\\polyray\\include\\texture.tex\" ",
     "#include \"\\ray\\vivid\\include\\colors.col\" ",
@@ -45,10 +50,16 @@ Scene::Scene() : Scene(nullptr) {}
 Scene::Scene(std::unique_ptr<tav::World> world)
     : world_(world ? std::move(world) : std::make_unique<tav::World>()) {
   for (std::size_t i = 0; i < kRendererCount; ++i) {
-    IncludeText[i] = kIncludeTexts[i];
+    IncludeText[i] = DefaultIncludeText(static_cast<RendererIndex>(i));
     HazeText[i] = kHazeTexts[i];
     BackgroundText[i] = kBackgroundTexts[i];
   }
+  // POV-Ray when it is installed (TAV.INI may name another renderer).
+  if (const WorkSpace *workSpace = TheWorkSpace())
+    Renderer =
+        DefaultSceneRenderer(workSpace->RendererInfoFor(RendererIndex::POV));
+  else
+    Renderer = DefaultSceneRenderer(POVInfo(DefaultRendererDirectories()));
 }
 
 Scene::~Scene() = default;
@@ -62,8 +73,10 @@ std::size_t Scene::Slot(RendererIndex renderer) {
              : static_cast<std::size_t>(RendererIndex::Polyray);
 }
 
-std::string_view Scene::DefaultIncludeText(RendererIndex renderer) {
-  return kIncludeTexts[Slot(renderer)];
+std::string Scene::DefaultIncludeText(RendererIndex renderer) {
+  if (renderer == RendererIndex::POV)
+    return DefaultPovIncludeText();
+  return std::string(kIncludeTexts[Slot(renderer)]);
 }
 
 std::string_view Scene::DefaultHazeText(RendererIndex renderer) {

@@ -15,6 +15,8 @@ namespace tav {
 
 class Camera;
 class LIGHT;
+class SceneReader;
+class SceneWriter;
 class World;
 
 // The document: the object tree with its camera and light lists, the texts
@@ -34,12 +36,18 @@ public:
   // A scene around a world read elsewhere (a scene file); a null world is
   // replaced by an empty one.
   explicit Scene(std::unique_ptr<tav::World> world);
+  // A scene read from a scene file (src/persistence): a file without the
+  // signature gives a new scene; at damage the parts read before it are
+  // kept. The camera and light lists stay empty for the caller to rebuild.
+  explicit Scene(SceneReader &in);
   ~Scene();
   Scene(const Scene &) = delete;
   Scene &operator=(const Scene &) = delete;
 
-  // The default texts of a new scene, per renderer.
-  static std::string_view DefaultIncludeText(RendererIndex renderer);
+  // The default texts of a new scene, per renderer. POV-Ray's includes the
+  // renderer's colours and textures and TAV's own include file (by its
+  // installed path), so that the world's "shiny_red" is declared.
+  static std::string DefaultIncludeText(RendererIndex renderer);
   static std::string_view DefaultHazeText(RendererIndex renderer);
   static std::string_view DefaultBackgroundText(RendererIndex renderer);
 
@@ -65,6 +73,9 @@ public:
   // something asked for one that does not exist.
   Camera *CameraAt(std::uint16_t index) const;
   LIGHT *LightAt(std::uint16_t index) const;
+
+  // The scene file: the settings, then the World's record.
+  void Write(SceneWriter &out) const;
 
   std::string FileName{kUnnamedFileName}; // without path
   // Index into Cameras of the camera that export and rendering use.

@@ -12,7 +12,8 @@ namespace {
 class UnavailableSceneFileIo : public SceneFileIo {
 public:
   bool CanLoad() const override { return false; }
-  std::unique_ptr<Scene> Load(std::istream &, std::string &error) override {
+  std::unique_ptr<Scene> Load(std::istream &, std::string_view,
+                              std::string &error) override {
     error = kLoadNotAvailable;
     return nullptr;
   }

@@ -22,9 +22,10 @@ public:
   virtual ~SceneFileIo() = default;
 
   // A scene read from a binary scene file stream, or null with the reason
-  // in error.
+  // in error. The file name is the one messages about the file show.
   virtual bool CanLoad() const = 0;
-  virtual std::unique_ptr<Scene> Load(std::istream &in, std::string &error) = 0;
+  virtual std::unique_ptr<Scene>
+  Load(std::istream &in, std::string_view fileName, std::string &error) = 0;
 
   // The scene written as a binary scene file; false with the reason in
   // error.

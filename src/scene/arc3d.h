@@ -14,6 +14,8 @@ public:
   // The state the scene-file reader starts from: the box edges are built,
   // no polyline.
   Arc3D();
+  // Reads the record from a scene file; parent becomes its parent.
+  Arc3D(SceneReader &in, GROUP *parent);
 
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Arc"; }

@@ -89,8 +89,6 @@ BASE3D::BASE3D(const BASE3D &other)
 
 BASE3D::~BASE3D() = default;
 
-void BASE3D::Write(std::ostream &) const {}
-
 void BASE3D::Translate(const Vector3 &v) {
   Lcs(3, 0) += v.x;
   Lcs(3, 1) += v.y;

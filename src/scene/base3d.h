@@ -26,6 +26,8 @@ class LIGHT;
 class REAL_OBJECT;
 class SOLID;
 class SURFACE;
+class SceneReader;
+class SceneWriter;
 class WIRE;
 
 // Control slots and their bits in the control masks.
@@ -52,9 +54,9 @@ public:
   BASE3D &operator=(const BASE3D &) = delete;
   virtual ~BASE3D();
 
-  // Writes the object's record in the scene file. The base levels write
-  // nothing of their own yet; every concrete class writes its record.
-  virtual void Write(std::ostream &out) const;
+  // Writes the object's record in the scene file: each level writes its
+  // base's part first and then its own fields (src/persistence).
+  virtual void Write(SceneWriter &out) const;
 
   // Type queries: the object itself as that class, or null.
   virtual SOLID *AsSolid() { return nullptr; }
@@ -204,6 +206,11 @@ protected:
   // build. The SpeedBrep is not copied and the copy has fresh default
   // controls.
   BASE3D(const BASE3D &other);
+
+  // The reading constructors start with this: the fields of this level from
+  // the scene file. The cached inverse is not kept, and of the
+  // representations only the stored containers are read.
+  void ReadBase3D(SceneReader &in);
 
   // Puts a control into a slot, replacing what was there.
   void SetControl(int slot, std::unique_ptr<CONTROL> control);

@@ -32,11 +32,17 @@ public:
   // ends, as this one does, with the vertex controls and BuildDisplay().
   explicit BezierPatch(const ControlNet &points);
   BezierPatch(const BezierPatch &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  BezierPatch(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   BezierPatch *AsBezierPatch() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "BiCubic Bezier Patch"; }
   BezierPatch *AsOwnClass() { return this; }
+  // The patch with its 16 points (renderer text, src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
   // Curved in both parameter directions.
   std::int16_t PieceKind() const override { return 3; }
 

@@ -12,6 +12,11 @@ public:
 
   Blob() = default;
   Blob(const Blob &other);
+  // Reads the group and its children from a scene file; parent becomes its
+  // parent.
+  // The block and the threshold follow the children.
+  Blob(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Blob"; }

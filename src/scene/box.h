@@ -16,11 +16,18 @@ public:
   // A new box from the toolbox, with its display built.
   Box();
   Box(const Box &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Box(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Box *AsBox() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Box"; }
   Box *AsOwnClass() { return this; }
+  // Renderer text of the unit cube (src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
 
   // Nothing while the box has a representation. Otherwise, as a piece of an
   // evaluated CSG group, the container of its faces' evaluated display (only

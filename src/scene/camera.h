@@ -28,6 +28,9 @@ public:
   Camera(const Vector3 &lookFrom, const Vector3 &lookAt, float zoom,
          float roll);
   Camera(const Camera &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Camera(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   // The camera, or null after telling the user (kCoincideText, caption
   // "Error") when the points coincide and no viewing direction exists.

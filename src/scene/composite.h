@@ -12,6 +12,9 @@ public:
 
   Composite();
   Composite(const Composite &other);
+  // Reads the group and its children from a scene file; parent becomes its
+  // parent.
+  Composite(SceneReader &in, GROUP *parent);
 
   Composite *AsComposite() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
@@ -20,6 +23,9 @@ public:
   std::uint16_t MaxChildren() const override { return 32000; }
   std::string_view PolyrayOperator() const override { return "\n+"; }
   Composite *AsOwnClass() { return this; }
+  // The opening of the union (renderer text, src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
 };
 
 } // namespace tav

@@ -14,11 +14,18 @@ public:
   // A new cone from the toolbox, with its display built.
   explicit Cone(float startRadius = 1.0f, float endRadius = 0.0f);
   Cone(const Cone &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Cone(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Cone *AsCone() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Cone"; }
   Cone *AsOwnClass() { return this; }
+  // Renderer text of the unit shape (src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
   // startRadius, endRadius. Setting them leaves the evaluated display and
   // drops the cached boxes; the caller rebuilds the representations.
   void SetRadii(float startRadius, float endRadius) override;

@@ -24,6 +24,9 @@ public:
   // two thirds of the way, 25 display points, representations built.
   CubicBezierCurve(const Vector3 &a, const Vector3 &b);
   CubicBezierCurve(const CubicBezierCurve &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  CubicBezierCurve(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   CubicBezierCurve *AsCubicBezierCurve() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }

@@ -20,11 +20,18 @@ public:
 
   explicit Custom(std::string_view definitionName = {});
   Custom(const Custom &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Custom(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Custom *AsCustom() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Custom object"; }
   Custom *AsOwnClass() { return this; }
+  // Three blanks and the definition name (renderer text, src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
 
   bool HasFreeLcs() const override { return true; }
   // Move or straighten the reference frame; the box follows it.

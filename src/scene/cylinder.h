@@ -13,11 +13,18 @@ public:
   // A new cylinder from the toolbox, with its display built.
   Cylinder();
   Cylinder(const Cylinder &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Cylinder(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Cylinder *AsCylinder() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Cylinder"; }
   Cylinder *AsOwnClass() { return this; }
+  // Renderer text of the unit shape (src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
   // Its lines of constant u are straight.
   std::int16_t PieceKind() const override { return 2; }
   void EvaluateGrid(std::span<Vector3> points, std::span<const float> uValues,

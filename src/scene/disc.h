@@ -14,11 +14,18 @@ public:
   // A new disc from the toolbox, with its display built.
   explicit Disc(float innerRadius = 0.0f, float outerRadius = 1.0f);
   Disc(const Disc &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Disc(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Disc *AsDisc() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Disc"; }
   Disc *AsOwnClass() { return this; }
+  // Renderer text of the unit shape (src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
   // innerRadius, outerRadius. Setting them leaves the evaluated display and
   // drops the cached boxes; the caller rebuilds the representations.
   void SetRadii(float innerRadius, float outerRadius) override;

@@ -17,6 +17,16 @@ public:
   ~GROUP() override;
 
   GROUP *AsGroup() override { return this; }
+  // The textured part, the child count and each child's type number and
+  // record, in child order.
+  void Write(SceneWriter &out) const override;
+  // Reads the group's textured part and its children from the scene file,
+  // each child made by the reading constructor of its type number, and then
+  // builds the SpeedBrep. The children are appended as they stand in the
+  // file (their levels included), without the capacity rule of Link. At
+  // damage or an unknown type number the reading stops; the children read
+  // before it stay.
+  void ReadChildren(SceneReader &in);
 
   // Children first, then the group's own Lcs.
   void Translate(const Vector3 &offset) override;
@@ -65,6 +75,14 @@ public:
   virtual std::uint16_t MinChildren() const { return 0; }
   virtual std::uint16_t MaxChildren() const { return 0; }
   virtual std::string_view PolyrayOperator() const { return "\n"; }
+
+  // The construct around the children (renderer text, src/export). For
+  // Vivid a group writes only its header.
+  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
+  void ExportPolyray(std::ostream &out,
+                     std::string_view inheritedTexture) override;
+  void ExportRayce(std::ostream &out,
+                   std::string_view inheritedTexture) override;
 
   // Adds the object under this group, or, when the group is full, under the
   // nearest ancestor with room. Nothing happens when no ancestor has room or

@@ -18,6 +18,8 @@ struct TriangleCollection;
 class HAS_TEXTURE : public REAL_OBJECT {
 public:
   HAS_TEXTURE *AsHasTexture() override { return this; }
+  // The REAL_OBJECT part, then the texture name.
+  void Write(SceneWriter &out) const override;
 
   // Adds the object's triangles to the hidden-surface picture.
   virtual void Evaluate(TriangleCollection &collection);
@@ -36,6 +38,15 @@ public:
   // own.
   virtual void SetEvalFlag(std::uint8_t flag);
 
+  // The object wrapper around the shape (renderer text, src/export).
+  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
+  void ExportPolyray(std::ostream &out,
+                     std::string_view inheritedTexture) override;
+  void ExportVivid(std::ostream &out,
+                   std::string_view inheritedTexture) override;
+  void ExportRayce(std::ostream &out,
+                   std::string_view inheritedTexture) override;
+
   const Texture &GetTexture() const { return texture_; }
   void SetTexture(std::string_view name) { texture_.SetName(name); }
   // The object's own texture name when it has one, else the inherited name.
@@ -47,6 +58,9 @@ public:
 protected:
   HAS_TEXTURE() = default;
   HAS_TEXTURE(const HAS_TEXTURE &other) = default;
+
+  // The REAL_OBJECT part and the texture name from the scene file.
+  void ReadTextured(SceneReader &in);
 
 private:
   Texture texture_;

@@ -24,11 +24,17 @@ public:
   // file's order and ends, as this one does, with BuildDisplay().
   HeightField(std::string_view imageFile, std::string_view name);
   HeightField(const HeightField &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  HeightField(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   HeightField *AsHeightField() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "HeightField"; }
   HeightField *AsOwnClass() { return this; }
+  // The image file as a height field (renderer text, src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
   // Curved in both parameter directions.
   std::int16_t PieceKind() const override { return 3; }
 

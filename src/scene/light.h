@@ -20,6 +20,9 @@ public:
   };
 
   LIGHT *AsLight() override { return this; }
+  // The REAL_OBJECT part, then the colour (with a fourth, unused byte) and
+  // LightSpare.
+  void Write(SceneWriter &out) const override;
 
   Vector3 Position() const { return GetLocation(); }
 
@@ -31,6 +34,8 @@ public:
 protected:
   LIGHT() { RepresentationUse = kUseSpeedBrep; }
   LIGHT(const LIGHT &other) = default;
+  // The REAL_OBJECT part, the colour and LightSpare from the scene file.
+  void ReadLight(SceneReader &in);
 };
 
 } // namespace tav

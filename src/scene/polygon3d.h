@@ -23,6 +23,11 @@ public:
   Polygon3D();
   // Copies the vertices too; a copy with vertices builds its display.
   Polygon3D(const Polygon3D &other);
+  // Reads the record from a scene file; parent becomes its parent. The file
+  // holds no vertices: the polygon comes back without them, showing the box
+  // of its frame.
+  Polygon3D(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Polygon3D *AsPolygon3D() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }

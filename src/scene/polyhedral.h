@@ -32,11 +32,18 @@ public:
   Polyhedral(std::istream &meshFile, std::string_view fileName,
              std::string_view name);
   Polyhedral(const Polyhedral &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Polyhedral(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Polyhedral *AsPolyhedral() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Polyhedral"; }
   Polyhedral *AsOwnClass() { return this; }
+  // The triangles as one object (renderer text, src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
 
   // The triangles are world points already.
   bool HasFreeLcs() const override { return true; }

@@ -27,11 +27,18 @@ public:
   // A new polynomial of the named definition, with its SpeedBrep built.
   explicit Polynomial(std::string_view definitionName = {});
   Polynomial(const Polynomial &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Polynomial(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Polynomial *AsPolynomial() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Polynomial"; }
   Polynomial *AsOwnClass() { return this; }
+  // The definition name; Polyray also gets the solver and the steps
+  // (renderer text, src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
   // The base test: inside the world box.
   bool IsInside(const Vector3 &point) override {
     return SOLID::IsInside(point);

@@ -52,6 +52,9 @@ public:
   ~REAL_OBJECT() override;
 
   REAL_OBJECT *AsRealObject() override { return this; }
+  // The BASE3D part, then name, comments, hidden flag, own detail level and
+  // level.
+  void Write(SceneWriter &out) const override;
 
   // The REAL_OBJECT transforms: the BASE3D ones, then the shown controls
   // follow when the object shows its controls.
@@ -156,6 +159,10 @@ protected:
   REAL_OBJECT();
   // A copy starts unlinked (no parent, level 1) with its controls not shown.
   REAL_OBJECT(const REAL_OBJECT &other);
+
+  // The BASE3D part and this level's fields from the scene file. The level
+  // is taken from the file; the controls stay the new object's own.
+  void ReadRealObject(SceneReader &in);
 
   std::string Name = "NoName";
   std::string Comments;

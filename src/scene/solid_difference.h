@@ -13,6 +13,9 @@ public:
   // Links the objects in list order.
   explicit SolidDifference(const DynArray<REAL_OBJECT *> &objects);
   SolidDifference(const SolidDifference &other);
+  // Reads the group and its children from a scene file; parent becomes its
+  // parent.
+  SolidDifference(SceneReader &in, GROUP *parent);
 
   SolidDifference *AsSolidDifference() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
@@ -23,6 +26,12 @@ public:
   bool IsInside(const Vector3 &point) override;
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
   SolidDifference *AsOwnClass() { return this; }
+  // The opening of the POV-Ray construct; Rayce gets the first child
+  // intersected with the inverted union of the others (renderer text,
+  // src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ExportRayce(std::ostream &out,
+                   std::string_view inheritedTexture) override;
 };
 
 } // namespace tav

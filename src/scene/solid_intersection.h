@@ -13,6 +13,9 @@ public:
   // Links the objects in list order.
   explicit SolidIntersection(const DynArray<REAL_OBJECT *> &objects);
   SolidIntersection(const SolidIntersection &other);
+  // Reads the group and its children from a scene file; parent becomes its
+  // parent.
+  SolidIntersection(SceneReader &in, GROUP *parent);
 
   SolidIntersection *AsSolidIntersection() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
@@ -23,6 +26,9 @@ public:
   bool IsInside(const Vector3 &point) override;
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
   SolidIntersection *AsOwnClass() { return this; }
+  // The opening of the construct (renderer text, src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
 };
 
 } // namespace tav

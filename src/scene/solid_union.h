@@ -13,6 +13,9 @@ public:
   // Links the objects in list order.
   explicit SolidUnion(const DynArray<REAL_OBJECT *> &objects);
   SolidUnion(const SolidUnion &other);
+  // Reads the group and its children from a scene file; parent becomes its
+  // parent.
+  SolidUnion(SceneReader &in, GROUP *parent);
 
   SolidUnion *AsSolidUnion() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
@@ -23,6 +26,9 @@ public:
   bool IsInside(const Vector3 &point) override;
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
   SolidUnion *AsOwnClass() { return this; }
+  // The opening of the construct (renderer text, src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
 };
 
 } // namespace tav

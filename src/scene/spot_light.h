@@ -14,6 +14,8 @@ public:
   // The state the scene-file reader starts from: white, box edges built.
   SpotLight();
   SpotLight(const SpotLight &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  SpotLight(SceneReader &in, GROUP *parent);
 
   SpotLight *AsSpotLight() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }

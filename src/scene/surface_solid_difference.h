@@ -13,6 +13,9 @@ public:
   // Links the surface, then the solid.
   SurfaceSolidDifference(REAL_OBJECT *surface, REAL_OBJECT *solid);
   SurfaceSolidDifference(const SurfaceSolidDifference &other);
+  // Reads the group and its children from a scene file; parent becomes its
+  // parent.
+  SurfaceSolidDifference(SceneReader &in, GROUP *parent);
 
   SurfaceSolidDifference *AsSurfaceSolidDifference() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }

@@ -13,6 +13,9 @@ public:
   // Links the surface, then the solid.
   SurfaceSolidIntersection(REAL_OBJECT *surface, REAL_OBJECT *solid);
   SurfaceSolidIntersection(const SurfaceSolidIntersection &other);
+  // Reads the group and its children from a scene file; parent becomes its
+  // parent.
+  SurfaceSolidIntersection(SceneReader &in, GROUP *parent);
 
   SurfaceSolidIntersection *AsSurfaceSolidIntersection() override {
     return this;

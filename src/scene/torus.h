@@ -14,11 +14,18 @@ public:
   // A new torus from the toolbox, with its display built.
   explicit Torus(float majorRadius = 0.75f, float minorRadius = 0.25f);
   Torus(const Torus &other);
+  // Reads the record from a scene file; parent becomes its parent.
+  Torus(SceneReader &in, GROUP *parent);
+  void Write(SceneWriter &out) const override;
 
   Torus *AsTorus() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "Torus"; }
   Torus *AsOwnClass() { return this; }
+  // Renderer text of the unit shape (src/export).
+  void ShapeToPOV(std::ostream &out) override;
+  void ShapeToPolyray(std::ostream &out) override;
+  void ShapeToRayce(std::ostream &out) override;
   // majorRadius, minorRadius. Setting them leaves the evaluated display and
   // drops the cached boxes; the caller rebuilds the representations.
   void SetRadii(float majorRadius, float minorRadius) override;

@@ -12,6 +12,8 @@ public:
 
   // The state the scene-file reader starts from: white, box edges built.
   TubeLight();
+  // Reads the record from a scene file; parent becomes its parent.
+  TubeLight(SceneReader &in, GROUP *parent);
 
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return "TubeLight"; }

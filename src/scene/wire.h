@@ -13,6 +13,8 @@ namespace tav {
 class WIRE : public REAL_OBJECT, public CurveSource {
 public:
   WIRE *AsWire() override { return this; }
+  // The REAL_OBJECT part, then the number of display points.
+  void Write(SceneWriter &out) const override;
 
   // 1 for a line, 2 for a curve (arcs too); 0 for the abstract level.
   virtual std::int16_t WireKind() const { return 0; }
@@ -22,6 +24,18 @@ public:
   // The polyline: made with `subdivisions` points on first use (or when the
   // number changed), otherwise evaluated again.
   void BuildRepresentation() override;
+
+  // Only the header and a note that wires are not exported, hidden or not
+  // (renderer text, src/export). The hooks write an empty line.
+  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
+  void ExportPolyray(std::ostream &out,
+                     std::string_view inheritedTexture) override;
+  void ExportVivid(std::ostream &out,
+                   std::string_view inheritedTexture) override;
+  void ExportRayce(std::ostream &out,
+                   std::string_view inheritedTexture) override;
+  void ExportHookA(std::ostream &out) override;
+  void ExportHookB(std::ostream &out) override;
 
   std::uint16_t Subdivisions() const { return subdivisions; }
   // Takes effect at the next BuildRepresentation.

@@ -15,7 +15,8 @@ namespace {
 class NamesWriter : public SceneFileIo {
 public:
   bool CanLoad() const override { return false; }
-  std::unique_ptr<Scene> Load(std::istream &, std::string &) override {
+  std::unique_ptr<Scene> Load(std::istream &, std::string_view,
+                              std::string &) override {
     return nullptr;
   }
   bool CanSave() const override { return true; }

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "app/scene.h"
+#include "export/pov_info.h"
+#include "export/pov_support.h"
+#include "export/renderer_choice.h"
+#include "export/renderer_defaults.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "scene/camera.h"
@@ -18,7 +22,9 @@ TEST(SceneTest, ANewSceneHasTheDefaults) {
   EXPECT_EQ(scene.FileName, "UNNAMED.TAV");
   EXPECT_EQ(scene.ExportCamera, 0);
   EXPECT_FALSE(scene.UseHaze);
-  EXPECT_EQ(scene.Renderer, RendererIndex::Polyray);
+  // POV-Ray when its program is installed, else Polyray.
+  EXPECT_EQ(scene.Renderer,
+            DefaultSceneRenderer(POVInfo(DefaultRendererDirectories())));
   EXPECT_EQ(scene.RenderSettings, RenderSettings{});
   EXPECT_EQ(scene.World().ChildCount(), 0u);
   EXPECT_EQ(scene.World().ClassName(), "World");
@@ -32,8 +38,7 @@ TEST(SceneTest, TheDefaultTextsPerRenderer) {
     const char *haze;
     const char *background;
   } cases[] = {
-      {"#include \"\\ray\\pov\\include\\colors.col\" ",
-       "fog { color rgb <0.8, 0.8, 0.8> distance 100 }",
+      {"", "fog { color rgb <0.8, 0.8, 0.8> distance 100 }",
        "background { color rgb <0.8, 0.8, 0.8> }"},
       {"include \"\\ray\\polyray\\include\\colors.tex\"\r\n"
        "include \"\\ray\\polyray\\include\\texture.tex\" ",
@@ -46,13 +51,14 @@ TEST(SceneTest, TheDefaultTextsPerRenderer) {
   };
   const Scene scene;
   for (int i = 0; i < kRendererCount; ++i) {
-    EXPECT_EQ(scene.IncludeText[i], cases[i].include) << i;
+    // POV-Ray's include text names the installed include files (below).
+    if (i != 0) {
+      EXPECT_EQ(scene.IncludeText[i], cases[i].include) << i;
+    }
     EXPECT_EQ(scene.HazeText[i], cases[i].haze) << i;
     EXPECT_EQ(scene.BackgroundText[i], cases[i].background) << i;
   }
-  // One backslash per escape, a blank at the end.
-  EXPECT_EQ(scene.IncludeText[0].size(), 39u);
-  EXPECT_EQ(scene.IncludeText[0], R"(#include "\ray\pov\include\colors.col" )");
+  EXPECT_EQ(scene.IncludeText[0], DefaultPovIncludeText());
 }
 
 TEST(SceneTest, TextsGoToTheSlotOfTheCurrentRenderer) {

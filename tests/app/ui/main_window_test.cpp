@@ -49,7 +49,8 @@ void DeliverPosted() {
 class NamesSceneFile : public SceneFileIo {
 public:
   bool CanLoad() const override { return true; }
-  std::unique_ptr<Scene> Load(std::istream &in, std::string &) override {
+  std::unique_ptr<Scene> Load(std::istream &in, std::string_view,
+                              std::string &) override {
     auto scene = std::make_unique<Scene>();
     for (std::string name; std::getline(in, name);) {
       auto *group = new Composite;
@@ -460,6 +461,7 @@ TEST_F(MainWindowTest, MessageBarShowsWhatItIsSent) {
 }
 
 TEST_F(MainWindowTest, RendererModeReleasesTheLibrariesOnlyOnAChange) {
+  TheScene()->Renderer = RendererIndex::Polyray;
   WorkSpace &workSpace = *TheWorkSpace();
   auto &libraries = workSpace.Libraries();
   auto loadLibraries = [&] {
@@ -494,6 +496,7 @@ TEST_F(MainWindowTest, RendererModeReleasesTheLibrariesOnlyOnAChange) {
 
 TEST_F(MainWindowTest, IncludeFilesEditsTheTextOfTheRenderer) {
   Scene &scene = *TheScene();
+  scene.Renderer = RendererIndex::Polyray;
   const std::string original = scene.CurrentIncludeText();
   platform::ScopedDialogScripts scripts;
   scripts.Add([&](platform::Dialog &dialog) {

@@ -1,0 +1,55 @@
+#include "app/scene_file_io_impl.h"
+
+#include <istream>
+
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/work_space.h"
+#include "export/render_command.h"
+#include "export/scene_export.h"
+#include "persistence/scene_file.h"
+#include "scene/polyhedral.h"
+
+namespace tav {
+namespace {
+
+class TavSceneFileIo : public SceneFileIo {
+public:
+  bool CanLoad() const override { return true; }
+  std::unique_ptr<Scene> Load(std::istream &in, std::string_view fileName,
+                              std::string &) override {
+    // A damaged file still gives the objects before the damage; the reader
+    // has told the user.
+    return LoadScene(in, fileName).scene;
+  }
+
+  bool CanSave() const override { return true; }
+  bool Save(const Scene &scene, std::ostream &out,
+            std::string &error) override {
+    return SaveScene(scene, out, error);
+  }
+
+  bool CanImportMesh() const override { return true; }
+  std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &in,
+                                          std::string_view fileTitle,
+                                          std::string &) override {
+    // The object reports a bad line itself and keeps what was read.
+    return std::make_unique<Polyhedral>(in, fileTitle, fileTitle);
+  }
+
+  bool CanExport() const override { return true; }
+  bool Export(Scene &scene, std::string &title) override {
+    return ExportScene(scene, TheWorkSpace()->Renderers(), title);
+  }
+  void WriteRenderBatch(const Scene &scene, const std::string &title) override {
+    tav::WriteRenderBatch(scene, TheWorkSpace()->Renderers(), title);
+  }
+};
+
+} // namespace
+
+std::unique_ptr<SceneFileIo> MakeSceneFileIo() {
+  return std::make_unique<TavSceneFileIo>();
+}
+
+} // namespace tav

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <fstream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace tav {
+
+// Renderer scene files and the batch file are text files with carriage
+// return and line feed at the end of each line, whatever system writes
+// them: this buffer passes everything to its target and turns each line
+// feed into the pair on the way. Text that holds the pair already gets a
+// second carriage return, as a text-mode stream would write it.
+class CrlfStreamBuffer : public std::streambuf {
+public:
+  explicit CrlfStreamBuffer(std::streambuf *target);
+  ~CrlfStreamBuffer() override;
+  CrlfStreamBuffer(const CrlfStreamBuffer &) = delete;
+  CrlfStreamBuffer &operator=(const CrlfStreamBuffer &) = delete;
+
+  // False once the target refused to take a write.
+  bool Good() const { return good_; }
+
+protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+private:
+  // Converts what is buffered and hands it to the target.
+  bool Drain();
+
+  std::streambuf *target_;
+  bool good_ = true;
+  std::array<char, 1 << 15> buffer_;
+  // Room for the converted buffer: at most two characters per character.
+  std::array<char, 2 << 15> converted_;
+};
+
+// An output stream that writes CRLF text through a target buffer (standard
+// output, for example).
+class CrlfOstream : public std::ostream {
+public:
+  explicit CrlfOstream(std::streambuf *target);
+  ~CrlfOstream() override;
+
+  bool Good() { return flush() && buffer_.Good(); }
+
+private:
+  CrlfStreamBuffer buffer_;
+};
+
+// A text file written with CRLF line ends, replacing an existing file.
+class CrlfTextFile {
+public:
+  CrlfTextFile() = default;
+  CrlfTextFile(const CrlfTextFile &) = delete;
+  CrlfTextFile &operator=(const CrlfTextFile &) = delete;
+
+  // False when the file cannot be created.
+  bool Open(const std::string &path);
+  std::ostream &Stream() { return stream_; }
+  // Writes the rest and closes the file; false when anything could not be
+  // written.
+  bool Close();
+
+private:
+  std::filebuf file_;
+  CrlfStreamBuffer buffer_{&file_};
+  std::ostream stream_{&buffer_};
+};
+
+} // namespace tav

@@ -1,0 +1,416 @@
+#include "export/export_commands.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+#include "app/scene.h"
+#include "export/crlf_stream.h"
+#include "export/pov_support.h"
+#include "export/render_command.h"
+#include "export/render_dialog_logic.h"
+#include "export/renderer_choice.h"
+#include "export/renderer_process.h"
+#include "export/renderer_table.h"
+#include "export/scene_export.h"
+#include "persistence/scene_file.h"
+#include "scene/world.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kWrongUse = 2;
+
+constexpr std::string_view kExportUsage =
+    "usage: tav export SCENE.tav [-r pov|polyray|vivid|rayce] [-o OUT] "
+    "[--no-batch]";
+constexpr std::string_view kRenderUsage =
+    "usage: tav render SCENE.tav [-o IMAGE] [-w W] [-h H]";
+
+// The value after an option, or false when the option is the last word.
+bool TakeValue(std::span<const std::string> arguments, std::size_t &i,
+               std::string &value, std::string &error) {
+  if (i + 1 >= arguments.size()) {
+    error = "option " + arguments[i] + " needs a value";
+    return false;
+  }
+  value = arguments[++i];
+  return true;
+}
+
+bool TakeSize(std::span<const std::string> arguments, std::size_t &i,
+              std::optional<std::uint16_t> &size, std::string &error) {
+  std::string value;
+  if (!TakeValue(arguments, i, value, error))
+    return false;
+  const std::optional<std::uint16_t> number = ReadUnsignedField(value);
+  if (!number || *number == 0) {
+    error = "not an image size: " + value;
+    return false;
+  }
+  size = number;
+  return true;
+}
+
+// The scene file's name without directory.
+std::string FileTitle(const std::string &path) {
+  return fs::path(path).filename().string();
+}
+
+std::string ReadFile(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool IsProblemLine(std::string_view line) {
+  static constexpr std::string_view kMarks[] = {
+      "Parse Error",   "Parse Warning", "Fatal error",
+      "Render failed", "Warning:",      "Error:",
+  };
+  for (std::string_view mark : kMarks) {
+    if (line.find(mark) != std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
+std::vector<std::string> ProblemLines(const std::string &log) {
+  std::vector<std::string> problems;
+  std::istringstream lines(log);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (IsProblemLine(line))
+      problems.push_back(line);
+  }
+  return problems;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  if (text.size() < end.size())
+    return false;
+  text = text.substr(text.size() - end.size());
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z'
+                       ? static_cast<char>(text[i] - 'A' + 'a')
+                       : text[i];
+    if (c != end[i])
+      return false;
+  }
+  return true;
+}
+
+// A fresh private directory, removed with the object.
+class TemporaryDirectory {
+public:
+  TemporaryDirectory() {
+    std::error_code error;
+    std::string pattern =
+        (fs::temp_directory_path(error) / "tav-render-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr)
+      path_ = pattern;
+  }
+  ~TemporaryDirectory() {
+    if (path_.empty())
+      return;
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TemporaryDirectory(const TemporaryDirectory &) = delete;
+  TemporaryDirectory &operator=(const TemporaryDirectory &) = delete;
+
+  bool Made() const { return !path_.empty(); }
+  const fs::path &Path() const { return path_; }
+
+private:
+  fs::path path_;
+};
+
+std::unique_ptr<Scene> Load(const SceneLoader &load, const std::string &path,
+                            std::ostream &err) {
+  std::string error;
+  std::unique_ptr<Scene> scene = load ? load(path, error) : nullptr;
+  if (!scene)
+    err << "tav: cannot read " << path
+        << (error.empty() ? std::string() : ": " + error) << '\n';
+  return scene;
+}
+
+} // namespace
+
+bool ParseExportArguments(std::span<const std::string> arguments,
+                          ExportOptions &options, std::string &error) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string &word = arguments[i];
+    if (word == "-r") {
+      std::string name;
+      if (!TakeValue(arguments, i, name, error))
+        return false;
+      RendererIndex renderer = RendererIndex::POV;
+      if (!ParseRendererName(name, renderer)) {
+        error = "unknown renderer: " + name;
+        return false;
+      }
+      options.renderer = renderer;
+    } else if (word == "-o") {
+      if (!TakeValue(arguments, i, options.output, error))
+        return false;
+    } else if (word == "--no-batch") {
+      options.writeBatch = false;
+    } else if (!word.empty() && word[0] == '-') {
+      error = "unknown option: " + word;
+      return false;
+    } else if (options.scenePath.empty()) {
+      options.scenePath = word;
+    } else {
+      error = "more than one scene file: " + word;
+      return false;
+    }
+  }
+  if (options.scenePath.empty()) {
+    error = "no scene file given";
+    return false;
+  }
+  return true;
+}
+
+bool ParseRenderArguments(std::span<const std::string> arguments,
+                          RenderOptions &options, std::string &error) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string &word = arguments[i];
+    if (word == "-o") {
+      if (!TakeValue(arguments, i, options.output, error))
+        return false;
+    } else if (word == "-w") {
+      if (!TakeSize(arguments, i, options.width, error))
+        return false;
+    } else if (word == "-h") {
+      if (!TakeSize(arguments, i, options.height, error))
+        return false;
+    } else if (!word.empty() && word[0] == '-') {
+      error = "unknown option: " + word;
+      return false;
+    } else if (options.scenePath.empty()) {
+      options.scenePath = word;
+    } else {
+      error = "more than one scene file: " + word;
+      return false;
+    }
+  }
+  if (options.scenePath.empty()) {
+    error = "no scene file given";
+    return false;
+  }
+  return true;
+}
+
+int ExportSceneCommand(Scene &scene, const ExportOptions &options,
+                       RendererTable &renderers, std::ostream &out,
+                       std::ostream &err) {
+  if (options.renderer)
+    scene.Renderer = *options.renderer;
+  const RendererInfo &info = renderers.RendererInfoFor(scene.Renderer);
+  std::string title =
+      ReplaceExtension(FileTitle(options.scenePath), info.Extension());
+  if (options.output == "-") {
+    CrlfOstream text(out.rdbuf());
+    WriteSceneText(text, scene, scene.Renderer);
+    if (!text.Good()) {
+      err << "tav: the scene text could not be written\n";
+      return kFailed;
+    }
+  } else {
+    const std::string path = options.output.empty() ? title : options.output;
+    CrlfTextFile file;
+    if (!file.Open(path)) {
+      err << "tav: cannot create " << path << '\n';
+      return kFailed;
+    }
+    WriteSceneText(file.Stream(), scene, scene.Renderer);
+    if (!file.Close()) {
+      err << "tav: cannot write " << path << '\n';
+      return kFailed;
+    }
+    title = FileTitle(path);
+  }
+  if (scene.Renderer == RendererIndex::POV)
+    PreparePovDirectories(info);
+  if (options.writeBatch)
+    WriteRenderBatch(scene, renderers, title);
+  return kDone;
+}
+
+PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
+                     const std::string &imagePath,
+                     const std::string &searchDirectory) {
+  PovRun run;
+  TemporaryDirectory directory;
+  if (!directory.Made()) {
+    run.error = "cannot make a temporary directory";
+    return run;
+  }
+  const fs::path &dir = directory.Path();
+  const std::string sceneName = "scene.pov";
+  {
+    CrlfTextFile file;
+    if (!file.Open((dir / sceneName).string())) {
+      run.error = "cannot write the scene text";
+      return run;
+    }
+    WritePOVScene(file.Stream(), scene, ReadPovLanguage());
+    if (!file.Close()) {
+      run.error = "cannot write the scene text";
+      return run;
+    }
+  }
+  if (!InstallTavInclude() || !WritePovOptionFile(dir)) {
+    run.error = "cannot install the POV-Ray include and option files";
+    return run;
+  }
+  const bool png = EndsWithNoCase(imagePath, ".png");
+  const std::string imageName = png ? "image.png" : "image.tga";
+  std::vector<std::string> arguments = {"-i" + sceneName, "-o" + imageName};
+  for (std::string &option : PovRenderOptions(scene.RenderSettings))
+    arguments.push_back(std::move(option));
+  // No preview window, the image format of the name, and TAV's include
+  // directory for scenes that name "tav.inc" alone.
+  arguments.push_back("-D");
+  arguments.push_back(png ? "+FN" : "+FT");
+  arguments.push_back("+L" + TavIncludePath().parent_path().string());
+  if (!searchDirectory.empty())
+    arguments.push_back("+L" + searchDirectory);
+
+  const std::string program = pov.ExecutableDirectory() + pov.ExecutableName();
+  const fs::path logPath = dir / "povray.log";
+  const ProcessRun process =
+      RunAndWait(program, arguments, dir.string(), logPath.string());
+  if (!process.started) {
+    run.error = "POV-Ray could not be started: " + process.error;
+    return run;
+  }
+  run.exitStatus = process.exitStatus;
+  run.log = ReadFile(logPath);
+  run.problems = ProblemLines(run.log);
+  std::error_code error;
+  if (run.exitStatus != 0 || !fs::is_regular_file(dir / imageName, error))
+    return run;
+  fs::copy_file(dir / imageName, imagePath,
+                fs::copy_options::overwrite_existing, error);
+  if (error) {
+    run.error = "cannot write " + imagePath + ": " + error.message();
+    return run;
+  }
+  run.rendered = true;
+  return run;
+}
+
+int RenderSceneCommand(Scene &scene, const RenderOptions &options,
+                       const RendererTable &renderers, std::ostream &out,
+                       std::ostream &err) {
+  if (options.width)
+    scene.RenderSettings.ImageWidth = *options.width;
+  if (options.height)
+    scene.RenderSettings.ImageHeight = *options.height;
+  const std::string image =
+      options.output.empty()
+          ? ReplaceExtension(FileTitle(options.scenePath), "png")
+          : options.output;
+  // Files the scene names alone are next to the scene file.
+  std::error_code ignored;
+  const std::string sceneDirectory =
+      fs::absolute(fs::path(options.scenePath), ignored).parent_path().string();
+  const PovRun run =
+      RenderWithPov(scene, renderers.RendererInfoFor(RendererIndex::POV), image,
+                    sceneDirectory);
+  for (const std::string &line : run.problems)
+    err << "povray: " << line << '\n';
+  if (!run.error.empty()) {
+    err << "tav: " << run.error << '\n';
+    return kFailed;
+  }
+  if (!run.rendered) {
+    if (run.problems.empty())
+      err << run.log;
+    err << "tav: POV-Ray did not render " << options.scenePath;
+    if (run.exitStatus >= 0)
+      err << " (exit status " << run.exitStatus << ")";
+    err << '\n';
+    return kFailed;
+  }
+  out << image << '\n';
+  return kDone;
+}
+
+std::unique_ptr<Scene> LoadSceneForCommand(const std::string &path,
+                                           std::string &error) {
+  std::optional<SceneLoadResult> loaded = LoadSceneFile(path);
+  if (!loaded) {
+    error = "the file cannot be read";
+    return nullptr;
+  }
+  if (!loaded->signatureValid) {
+    error = "it is no scene file";
+    return nullptr;
+  }
+  std::unique_ptr<Scene> scene = std::move(loaded->scene);
+  scene->FileName = FileTitle(path);
+  scene->Cameras.Clear();
+  scene->World().CollectCameras(scene->Cameras);
+  scene->Lights.Clear();
+  scene->World().CollectLights(scene->Lights);
+  return scene;
+}
+
+int RunExportCommand(std::span<const std::string> arguments, std::ostream &out,
+                     std::ostream &err, const SceneLoader &load) {
+  ExportOptions options;
+  std::string error;
+  if (!ParseExportArguments(arguments, options, error)) {
+    err << "tav export: " << error << '\n' << kExportUsage << '\n';
+    return kWrongUse;
+  }
+  std::unique_ptr<Scene> scene = Load(load, options.scenePath, err);
+  if (!scene)
+    return kFailed;
+  RendererTable renderers;
+  renderers.LoadAllRendererSettings();
+  return ExportSceneCommand(*scene, options, renderers, out, err);
+}
+
+int RunRenderCommand(std::span<const std::string> arguments, std::ostream &out,
+                     std::ostream &err, const SceneLoader &load) {
+  RenderOptions options;
+  std::string error;
+  if (!ParseRenderArguments(arguments, options, error)) {
+    err << "tav render: " << error << '\n' << kRenderUsage << '\n';
+    return kWrongUse;
+  }
+  std::unique_ptr<Scene> scene = Load(load, options.scenePath, err);
+  if (!scene)
+    return kFailed;
+  RendererTable renderers;
+  renderers.LoadAllRendererSettings();
+  return RenderSceneCommand(*scene, options, renderers, out, err);
+}
+
+int RunExportCommand(std::span<const std::string> arguments, std::ostream &out,
+                     std::ostream &err) {
+  return RunExportCommand(arguments, out, err, LoadSceneForCommand);
+}
+
+int RunRenderCommand(std::span<const std::string> arguments, std::ostream &out,
+                     std::ostream &err) {
+  return RunRenderCommand(arguments, out, err, LoadSceneForCommand);
+}
+
+} // namespace tav

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/render_settings.h"
+#include "export/renderer_index.h"
+#include "platform/program_start.h"
+
+namespace tav {
+
+class RendererInfo;
+class RendererTable;
+class Scene;
+
+// The start of a renderer on an exported scene file.
+struct RenderCommand {
+  // The executable: the renderer's executable directory and name.
+  std::string program;
+  // What the program gets, one argument each, as the command line splits.
+  std::vector<std::string> arguments;
+  // The renderer runs in the scenes directory, where its option file is.
+  std::string workingDirectory;
+  // The whole command line, as the batch file holds it.
+  std::string text;
+};
+
+// The command line for the renderer on the exported file title (the name
+// without path) in the renderer's scenes directory, writing the image of
+// the same name with the extension "tga" into its images directory, with
+// the options of the render settings. The renderer number decides the
+// options; info is its description (RendererInfoFor of that number).
+RenderCommand BuildRenderCommand(const RenderSettings &settings,
+                                 RendererIndex renderer,
+                                 const RendererInfo &info,
+                                 std::string_view title);
+
+// The command line text for the scene's current renderer.
+std::string BuildCommandLine(const Scene &scene, const RendererTable &renderers,
+                             std::string_view title);
+
+// The POV-Ray options after the output name: image size, anti-aliasing,
+// and the option file.
+std::vector<std::string> PovRenderOptions(const RenderSettings &settings);
+
+// A threshold as the command line and the dialogs show it: at most 5
+// significant digits, no trailing zeros or point (0.15).
+std::string ThresholdText(float value);
+
+// The value rounded to a multiple of 0.001; an exact half goes toward zero
+// (0.0125 gives 0.012, 0.0126 gives 0.013).
+float RoundToThresholdStep(float value);
+
+// Writes the command line, without a line end, into "trace.bat" in the
+// renderer's scenes directory. Nothing is reported when the file cannot be
+// written; the result says whether it was.
+bool WriteTraceBat(const std::string &command, const RendererInfo &info);
+
+// The Export command's last step: the command line of the scene's renderer
+// for the exported title into the batch file.
+void WriteRenderBatch(const Scene &scene, const RendererTable &renderers,
+                      std::string_view title);
+
+// Starts the renderer on its own, without a shell; nobody waits for it.
+platform::StartResult StartRenderer(const RenderCommand &command);
+
+} // namespace tav

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "export/pov_support.h"
+#include "export/renderer_index.h"
+#include "platform/file_dialog.h"
+#include "platform/window.h"
+
+namespace tav {
+
+class RendererInfo;
+class RendererTable;
+class Scene;
+
+// The scene as one renderer's scene file: a header (comment, include text,
+// globals, the chosen camera) and then the objects of the World.
+
+// The name with everything after its first '.' replaced by the extension,
+// or ".extension" appended when it has no '.'. Scene names are kept to what
+// a DOS file name holds: false (dest unchanged) for an empty name, a name
+// of more than 13 characters, or one of 9 or more without a '.'.
+bool ChangeExtension(std::string &dest, std::string_view name,
+                     std::string_view extension);
+
+// The same without the length limits, for names the system itself
+// chooses: a final extension is replaced, a name without one gets it.
+std::string ReplaceExtension(std::string_view name, std::string_view extension);
+
+// The save dialog of the export. path holds the proposed name and receives
+// the chosen path, title the chosen name without path. It opens in the
+// scenes directory of the renderer with the filter of the extension (an
+// unknown extension keeps the filter of the previous use). False when the
+// user cancelled.
+bool ExportFileDialog(platform::WindowHandle owner, std::string &path,
+                      std::string &title, std::string_view extension,
+                      const RendererInfo &renderer);
+
+// The header writers; each ends with the World's objects.
+void WritePOVScene(std::ostream &out, Scene &scene,
+                   const PovLanguage &language);
+void WritePolyrayScene(std::ostream &out, Scene &scene);
+void WriteVividScene(std::ostream &out, Scene &scene);
+void WriteRayceScene(std::ostream &out, Scene &scene);
+
+// The whole file for the renderer (the POV-Ray language from TAV.INI); a
+// renderer number outside 0 .. 3 writes nothing.
+void WriteSceneText(std::ostream &out, Scene &scene, RendererIndex renderer);
+
+// What POV-Ray needs beside the scene file in the renderer's directories:
+// TAV's include file, the option file in the scenes directory and the
+// images directory. False when any of them could not be made.
+bool PreparePovDirectories(const RendererInfo &pov);
+
+// The Export command: the file dialog, then the scene for its renderer
+// into the chosen file (text with CRLF line ends). title receives the
+// chosen name without path. False when the user cancelled or the file could
+// not be created ("File open error occurred !").
+bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title);
+// The same for the program's scene and renderer descriptions.
+bool ExportScene(std::string &title);
+
+} // namespace tav

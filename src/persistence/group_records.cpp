@@ -1,0 +1,121 @@
+// The group records: the children of every group, and the reading
+// constructors of the group classes.
+
+#include <string>
+
+#include "persistence/eval_records.h"
+#include "persistence/scene_object_table.h"
+#include "persistence/scene_reader.h"
+#include "persistence/scene_writer.h"
+#include "scene/blob.h"
+#include "scene/composite.h"
+#include "scene/group.h"
+#include "scene/solid_difference.h"
+#include "scene/solid_intersection.h"
+#include "scene/solid_union.h"
+#include "scene/surface_solid_difference.h"
+#include "scene/surface_solid_intersection.h"
+
+namespace tav {
+
+namespace {
+
+// The child count is 16 bits in the file.
+constexpr std::size_t kMaxChildren = 0xFFFF;
+
+} // namespace
+
+void GROUP::Write(SceneWriter &out) const {
+  HAS_TEXTURE::Write(out);
+  if (children_.Count() > kMaxChildren) {
+    out.Refuse("The group \"" + std::string(GetName()) +
+               "\" holds more than 65535 objects.");
+  }
+  out.U16(static_cast<std::uint16_t>(children_.Count()));
+  for (const REAL_OBJECT *child : children_) {
+    const std::uint16_t type = child->TypeId();
+    if (type == 0) {
+      out.Refuse("The object \"" + std::string(child->GetName()) +
+                 "\" is of a kind that scene files cannot hold.");
+    }
+    out.U16(type);
+    child->Write(out);
+    // Nothing after a refusal is written out; stop early on large scenes.
+    if (out.Refused())
+      return;
+  }
+}
+
+void GROUP::ReadChildren(SceneReader &in) {
+  ReadTextured(in);
+  const std::uint16_t count = in.U16();
+  if (in.EnterGroup()) {
+    for (std::uint16_t i = 0; i < count && !in.Failed(); ++i) {
+      const std::uint16_t type = in.U16();
+      std::unique_ptr<REAL_OBJECT> child = ReadSceneObject(in, type, this);
+      if (!child)
+        break;
+      // A child whose record broke off is dropped, unless it is a group
+      // that was reading its own children then: those before the damage
+      // stay.
+      const bool keep = !in.Failed() || (child->AsGroup() != nullptr &&
+                                         in.FailureDepth() > in.Depth());
+      if (keep) {
+        child->SetParent(this);
+        children_.Add(child.release());
+      }
+    }
+    in.LeaveGroup();
+    UpdateSpeedBrep();
+  }
+  // A group whose own record broke off is thrown away by its reader.
+}
+
+Composite::Composite(SceneReader &in, GROUP *parent) {
+  ReadChildren(in);
+  SetParent(parent);
+}
+
+SolidUnion::SolidUnion(SceneReader &in, GROUP *parent) {
+  ReadChildren(in);
+  SetParent(parent);
+}
+
+SolidIntersection::SolidIntersection(SceneReader &in, GROUP *parent) {
+  ReadChildren(in);
+  SetParent(parent);
+}
+
+SolidDifference::SolidDifference(SceneReader &in, GROUP *parent) {
+  ReadChildren(in);
+  SetParent(parent);
+}
+
+SurfaceSolidIntersection::SurfaceSolidIntersection(SceneReader &in,
+                                                   GROUP *parent) {
+  ReadChildren(in);
+  SetParent(parent);
+}
+
+SurfaceSolidDifference::SurfaceSolidDifference(SceneReader &in, GROUP *parent) {
+  ReadChildren(in);
+  SetParent(parent);
+}
+
+Blob::Blob(SceneReader &in, GROUP *parent) {
+  ReadChildren(in);
+  // A blob whose children broke off keeps its creation values.
+  if (!in.Failed()) {
+    BlobBlock = ReadSolidBlock(in);
+    Threshold = in.F32();
+  }
+  SetParent(parent);
+}
+
+void Blob::Write(SceneWriter &out) const {
+  GROUP::Write(out);
+  WriteSolidBlock(out, BlobBlock);
+  out.F32(Threshold);
+}
+
+} // namespace tav

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/scene_reader.h"
+
+namespace tav {
+
+class Scene;
+
+// The text every scene file starts with (followed by its zero byte).
+inline constexpr std::string_view kSceneSignature = "TAV 0.8 Beta";
+
+// Whether the bytes start with the signature of a scene file.
+bool HasSceneSignature(std::span<const std::uint8_t> bytes);
+
+// What loading a scene file gave.
+struct SceneLoadResult {
+  // Never null: a new scene when the signature is missing, the objects
+  // before the damage when the file is damaged.
+  std::unique_ptr<Scene> scene;
+  bool signatureValid = false;
+  SceneReadProblem problem = SceneReadProblem::kNone;
+};
+
+// Reads a scene from the bytes of a scene file. A problem is reported in a
+// message box ("Unknown object", "Abstract Base Class in file ??", or, for
+// damage, "The scene file <fileName> is damaged; only the objects before the
+// damage were read.", caption "Error"); a wrong signature gives a new scene
+// without a message. The caller replaces its scene, names it and rebuilds
+// the camera and light lists.
+SceneLoadResult LoadScene(std::span<const std::uint8_t> bytes,
+                          std::string_view fileName);
+// The same from a stream opened in binary mode, read to its end.
+SceneLoadResult LoadScene(std::istream &in, std::string_view fileName);
+// The same from a file (the message names its file name); nothing when the
+// file cannot be read.
+std::optional<SceneLoadResult> LoadSceneFile(const std::filesystem::path &path);
+
+// The message box of a reading problem; nothing for kNone.
+void ReportSceneReadProblem(SceneReadProblem problem,
+                            std::string_view fileName);
+
+// The bytes of the scene file of a scene, or nothing, with the reason in
+// refusal, when the format cannot hold the scene (a group of more than
+// 65535 objects, comments longer than 65535 characters, an object without a
+// type number).
+std::optional<std::vector<std::uint8_t>> SceneFileBytes(const Scene &scene,
+                                                        std::string &refusal);
+
+// Writes the scene file to a stream opened in binary mode with one large
+// write. False, with the reason in error, when the format cannot hold the
+// scene (nothing is written then) or the stream failed. Shows no message.
+bool SaveScene(const Scene &scene, std::ostream &out, std::string &error);
+
+// Saves the scene file to path: written in full to a new file in the same
+// directory, flushed to the disk and only then renamed over path, so that
+// the old file stays untouched when anything goes wrong. A scene the format
+// cannot hold is refused with its reason, a failed write with "Could not
+// write this file: <path>", both in a message box with the caption "Error".
+bool SaveSceneFile(const Scene &scene, const std::filesystem::path &path);
+
+} // namespace tav

@@ -1,0 +1,117 @@
+#include <array>
+#include <charconv>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/scene.h"
+#include "persistence/scene_info.h"
+#include "scene/group.h"
+#include "scene/has_texture.h"
+#include "scene/world.h"
+
+namespace tav {
+
+namespace {
+
+constexpr std::array<std::string_view, kRendererCount> kRendererNames = {
+    "POV-Ray", "Polyray", "Vivid", "Rayce"};
+
+std::string RendererName(RendererIndex renderer) {
+  const auto index = static_cast<std::size_t>(renderer);
+  if (index < kRendererNames.size())
+    return std::string(kRendererNames[index]);
+  return "unknown (" + std::to_string(index) + ")";
+}
+
+// A text on one line: quoted, with line breaks, quotes, backslashes and
+// other control or 8-bit characters escaped.
+std::string Quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (byte) {
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    default:
+      if (byte < 0x20 || byte >= 0x7F) {
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+      } else {
+        out += c;
+      }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string Number(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+void WriteObject(std::ostream &out, REAL_OBJECT &object, int depth) {
+  out << std::string(static_cast<std::size_t>(2 * depth), ' ')
+      << object.ClassName() << ' ' << Quoted(object.GetName());
+  if (HAS_TEXTURE *textured = object.AsHasTexture())
+    out << " texture " << Quoted(textured->GetTexture().Name());
+  if (object.IsHidden())
+    out << " hidden";
+  const Vector3 at = object.GetLocation();
+  out << " at (" << Number(at.x) << ", " << Number(at.y) << ", " << Number(at.z)
+      << ")\n";
+  if (GROUP *group = object.AsGroup()) {
+    for (REAL_OBJECT *child : group->Children())
+      WriteObject(out, *child, depth + 1);
+  }
+}
+
+} // namespace
+
+void WriteSceneInfoText(std::ostream &out, Scene &scene) {
+  const RenderSettings &s = scene.RenderSettings;
+  out << "File name: " << Quoted(scene.FileName) << '\n'
+      << "Renderer: " << RendererName(scene.Renderer) << '\n'
+      << "Image size: " << s.ImageWidth << " x " << s.ImageHeight << '\n';
+  for (std::size_t i = 0; i < kRendererNames.size(); ++i)
+    out << "Include text (" << kRendererNames[i]
+        << "): " << Quoted(scene.IncludeText[i]) << '\n';
+  out << "Use haze: " << (scene.UseHaze ? "yes" : "no") << '\n';
+  for (std::size_t i = 0; i < kRendererNames.size(); ++i)
+    out << "Haze text (" << kRendererNames[i]
+        << "): " << Quoted(scene.HazeText[i]) << '\n';
+  for (std::size_t i = 0; i < kRendererNames.size(); ++i)
+    out << "Background text (" << kRendererNames[i]
+        << "): " << Quoted(scene.BackgroundText[i]) << '\n';
+  out << "Render settings: shading options " << s.ShadingOptions << " of "
+      << int{s.ShadingOptionCount} << ", render method " << s.RenderMethod
+      << " of " << int{s.RenderMethodCount} << ", anti-alias " << s.AntiAlias
+      << " of " << int{s.AntiAliasCount} << ", bits per pixel "
+      << s.BitsPerPixel << " of " << int{s.BitsPerPixelCount}
+      << ", anti-alias threshold " << Number(s.AntiAliasThreshold)
+      << ", anti-alias samples " << int{s.AntiAliasSamples}
+      << ", max trace level " << s.MaxTraceLevel << ", max intersections "
+      << s.MaxIntersections << ", shadow tolerance "
+      << Number(s.ShadowTolerance) << '\n';
+  out << "Objects:\n";
+  WriteObject(out, scene.World(), 0);
+}
+
+} // namespace tav

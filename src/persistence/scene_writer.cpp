@@ -1,0 +1,81 @@
+#include "persistence/scene_writer.h"
+
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace tav {
+
+namespace {
+
+void StoreU32(std::uint8_t *p, std::uint32_t value) {
+  p[0] = static_cast<std::uint8_t>(value);
+  p[1] = static_cast<std::uint8_t>(value >> 8);
+  p[2] = static_cast<std::uint8_t>(value >> 16);
+  p[3] = static_cast<std::uint8_t>(value >> 24);
+}
+
+} // namespace
+
+void SceneWriter::U16(std::uint16_t value) {
+  std::uint8_t *p = Extend(2).data();
+  p[0] = static_cast<std::uint8_t>(value);
+  p[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void SceneWriter::U32(std::uint32_t value) {
+  StoreU32(Extend(4).data(), value);
+}
+
+void SceneWriter::F32(float value) { U32(std::bit_cast<std::uint32_t>(value)); }
+
+void SceneWriter::F64(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  std::uint8_t *p = Extend(8).data();
+  StoreU32(p, static_cast<std::uint32_t>(bits));
+  StoreU32(p + 4, static_cast<std::uint32_t>(bits >> 32));
+}
+
+void SceneWriter::WriteVector3(const Vector3 &v) {
+  F32(v.x);
+  F32(v.y);
+  F32(v.z);
+  F32(v.w);
+}
+
+void SceneWriter::WriteMatrix4(const Matrix4 &m) {
+  for (const double e : m.e)
+    F64(e);
+}
+
+void SceneWriter::WriteBoundingBox(const BoundingBox &box) {
+  WriteVector3(box.min);
+  WriteVector3(box.max);
+}
+
+void SceneWriter::String(std::string_view text, std::size_t maxLength) {
+  const std::string_view kept = StorableText(text, maxLength);
+  std::uint8_t *p = Extend(kept.size() + 1).data();
+  std::memcpy(p, kept.data(), kept.size());
+  p[kept.size()] = 0;
+}
+
+std::span<std::uint8_t> SceneWriter::Extend(std::size_t n) {
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + n);
+  return std::span(bytes_).subspan(at, n);
+}
+
+void SceneWriter::Refuse(std::string reason) {
+  if (refusal_.empty())
+    refusal_ = std::move(reason);
+}
+
+std::string_view StorableText(std::string_view text, std::size_t maxLength) {
+  const std::size_t zero = text.find('\0');
+  if (zero != std::string_view::npos)
+    text = text.substr(0, zero);
+  return text.substr(0, maxLength);
+}
+
+} // namespace tav

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/bounding_box.h"
+#include "geometry/matrix4.h"
+#include "geometry/vector3.h"
+
+namespace tav {
+
+// The one writing stream of the scene file: little-endian values appended to
+// a byte buffer, which the caller writes out in one piece. A record that the
+// format cannot hold (a count beyond its 16 bits, an object without a type
+// number) refuses the save: Refuse() keeps the first reason, and the caller
+// writes nothing.
+class SceneWriter {
+public:
+  SceneWriter() { bytes_.reserve(64 * 1024); }
+
+  void U8(std::uint8_t value) { bytes_.push_back(value); }
+  void U16(std::uint16_t value);
+  void U32(std::uint32_t value);
+  void F32(float value);
+  void F64(double value);
+  void Bool(bool value) { U8(value ? 1 : 0); }
+  void WriteVector3(const Vector3 &v);
+  void WriteMatrix4(const Matrix4 &m);
+  void WriteBoundingBox(const BoundingBox &box);
+  // The characters of text up to its first zero character, at most
+  // maxLength of them, then the zero byte.
+  void String(std::string_view text, std::size_t maxLength);
+  // Room for n more bytes at the end, for the large arrays.
+  std::span<std::uint8_t> Extend(std::size_t n);
+
+  void Refuse(std::string reason);
+  bool Refused() const { return !refusal_.empty(); }
+  const std::string &Refusal() const { return refusal_; }
+
+  std::size_t Size() const { return bytes_.size(); }
+  const std::vector<std::uint8_t> &Bytes() const { return bytes_; }
+  std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
+
+private:
+  std::vector<std::uint8_t> bytes_;
+  std::string refusal_;
+};
+
+// The part of a text that a zero-terminated field can hold: up to its first
+// zero character, at most maxLength characters.
+std::string_view StorableText(std::string_view text, std::size_t maxLength);
+
+} // namespace tav

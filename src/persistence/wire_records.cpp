@@ -1,0 +1,43 @@
+// The records of the wires: the REAL_OBJECT part and the number of display
+// points, then the curve's control points. The line's end points have no
+// place in the record, and the reader does not accept lines.
+
+#include "persistence/scene_reader.h"
+#include "persistence/scene_writer.h"
+#include "scene/arc3d.h"
+#include "scene/cubic_bezier_curve.h"
+#include "scene/wire.h"
+
+namespace tav {
+
+void WIRE::Write(SceneWriter &out) const {
+  REAL_OBJECT::Write(out);
+  out.U16(subdivisions);
+}
+
+Arc3D::Arc3D(SceneReader &in, GROUP *parent) {
+  ReadRealObject(in);
+  subdivisions = in.U16();
+  if (!in.Failed())
+    UpdateSpeedBrep();
+  SetParent(parent);
+}
+
+CubicBezierCurve::CubicBezierCurve(SceneReader &in, GROUP *parent) {
+  ReadRealObject(in);
+  subdivisions = in.U16();
+  for (Vector3 &point : curvePoints)
+    point = in.ReadVector3();
+  // The polyline has one vertex per subdivision.
+  if (in.ChargeDisplay(subdivisions))
+    FinishConstruction();
+  SetParent(parent);
+}
+
+void CubicBezierCurve::Write(SceneWriter &out) const {
+  WIRE::Write(out);
+  for (const Vector3 &point : curvePoints)
+    out.WriteVector3(point);
+}
+
+} // namespace tav

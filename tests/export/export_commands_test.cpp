@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "export/export_commands.h"
+#include "export/pov_support.h"
+#include "export/renderer_defaults.h"
+#include "export/renderer_table.h"
+#include "golden_scene.h"
+#include "persistence/scene_file.h"
+#include "platform/profile.h"
+#include "scene/world.h"
+#include "support/temp_environment.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Words(std::initializer_list<const char *> words) {
+  return {words.begin(), words.end()};
+}
+
+TEST(ExportArgumentsTest, OptionsAndTheirMistakes) {
+  ExportOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseExportArguments(
+      Words({"a.tav", "-r", "rayce", "-o", "-", "--no-batch"}), options,
+      error));
+  EXPECT_EQ(options.scenePath, "a.tav");
+  EXPECT_EQ(options.renderer, RendererIndex::Rayce);
+  EXPECT_EQ(options.output, "-");
+  EXPECT_FALSE(options.writeBatch);
+
+  struct Case {
+    std::vector<std::string> words;
+    const char *error;
+  } mistakes[] = {
+      {{}, "no scene file given"},
+      {Words({"a.tav", "-r", "mega"}), "unknown renderer: mega"},
+      {Words({"a.tav", "-o"}), "option -o needs a value"},
+      {Words({"a.tav", "b.tav"}), "more than one scene file: b.tav"},
+      {Words({"a.tav", "-x"}), "unknown option: -x"},
+  };
+  for (const Case &c : mistakes) {
+    ExportOptions ignored;
+    EXPECT_FALSE(ParseExportArguments(c.words, ignored, error));
+    EXPECT_EQ(error, c.error);
+  }
+
+  RenderOptions render;
+  ASSERT_TRUE(ParseRenderArguments(
+      Words({"-w", "64", "s.tav", "-h", "48", "-o", "x.png"}), render, error));
+  EXPECT_EQ(render.scenePath, "s.tav");
+  EXPECT_EQ(render.width, 64);
+  EXPECT_EQ(render.height, 48);
+  EXPECT_EQ(render.output, "x.png");
+  RenderOptions zero;
+  EXPECT_FALSE(ParseRenderArguments(Words({"s.tav", "-w", "0"}), zero, error));
+  EXPECT_EQ(error, "not an image size: 0");
+}
+
+class ExportCommandTest : public testing::Test {
+protected:
+  void SetUp() override {
+    RendererDirectoryDefaults defaults = DefaultRendererDirectories();
+    defaults.imagesDirectory = (root_ / "images/").string();
+    defaults.scenesDirectory = (root_ / "scenes/").string();
+    renderers_ = std::make_unique<RendererTable>(defaults);
+    scene_ = test::MakeGoldenScene();
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  ScopedProgramRecords records_;
+  fs::path root_ = test::MakeTempDirectory();
+  std::unique_ptr<RendererTable> renderers_;
+  std::unique_ptr<Scene> scene_;
+};
+
+TEST_F(ExportCommandTest, WritesWhatExportWrites) {
+  std::ostringstream out, err;
+  ExportOptions options;
+  options.scenePath = "dir/GOLDEN.tav";
+  options.renderer = RendererIndex::Polyray;
+  options.output = "-";
+  options.writeBatch = false;
+  ASSERT_EQ(ExportSceneCommand(*scene_, options, *renderers_, out, err), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), test::ReadBytes(test::GoldenDirectory() / "golden.pi"));
+  EXPECT_FALSE(fs::exists(root_ / "scenes" / "trace.bat"));
+
+  // By default the file goes to the current directory under the scene's
+  // name, and the batch file gets the command line for it.
+  const fs::path before = fs::current_path();
+  fs::current_path(root_);
+  options.renderer = RendererIndex::POV;
+  options.output.clear();
+  options.writeBatch = true;
+  const int status =
+      ExportSceneCommand(*scene_, options, *renderers_, out, err);
+  fs::current_path(before);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(test::ReadBytes(root_ / "GOLDEN.pov"),
+            test::ReadBytes(test::GoldenDirectory() / "golden.pov"));
+  const std::string batch = test::ReadBytes(root_ / "scenes" / "trace.bat");
+  EXPECT_NE(batch.find(" -i" + (root_ / "scenes/GOLDEN.pov").string() + " -o" +
+                       (root_ / "images/GOLDEN.tga").string() +
+                       "  -w64 -h48 +A0.15 -R3 POV_TAV.DEF"),
+            std::string::npos)
+      << batch;
+  EXPECT_TRUE(fs::exists(root_ / "scenes" / "POV_TAV.DEF"));
+
+  EXPECT_EQ(ExportSceneCommand(*scene_, {"s.tav", {}, "/no/such/dir/x", true},
+                               *renderers_, out, err),
+            1);
+}
+
+TEST_F(ExportCommandTest, ReadsTheSceneFileItIsGiven) {
+  const fs::path file = root_ / "golden.tav";
+  ASSERT_TRUE(SaveSceneFile(*scene_, file));
+  std::ostringstream out, err;
+  EXPECT_EQ(RunExportCommand(
+                Words({file.c_str(), "-r", "pov", "-o", "-", "--no-batch"}),
+                out, err),
+            0)
+      << err.str();
+  // The scene file keeps no lines (wires made of two points): the file
+  // ends where the golden scene's line stood.
+  const std::string golden =
+      test::ReadBytes(test::GoldenDirectory() / "golden.pov");
+  EXPECT_EQ(out.str(),
+            golden.substr(0, golden.find("\r\n// Object type: Line")));
+
+  std::ofstream(root_ / "plain.txt") << "no scene";
+  std::ostringstream none, why;
+  EXPECT_EQ(RunExportCommand(Words({(root_ / "plain.txt").c_str()}), none, why),
+            1);
+  EXPECT_NE(why.str().find("it is no scene file"), std::string::npos);
+  EXPECT_EQ(RunExportCommand(Words({"-r"}), none, why), 2);
+}
+
+// The real renderer: skipped only where POV-Ray is not installed.
+class PovRenderTest : public ExportCommandTest {
+protected:
+  void SetUp() override {
+    ExportCommandTest::SetUp();
+    const char *path = std::getenv("PATH");
+    if (FindOnPath("povray", path ? path : "").empty())
+      GTEST_SKIP() << "povray is not installed";
+    // The golden scene's height field names its image alone.
+    WriteTarga(root_ / "hf.tga", 8, 8, [](int x, int) {
+      return std::array<std::uint8_t, 3>{std::uint8_t(x * 30), 0, 0};
+    });
+  }
+
+  template <typename Colour>
+  static void WriteTarga(const fs::path &path, int width, int height,
+                         Colour colour) {
+    std::ofstream out(path, std::ios::binary);
+    const std::uint8_t header[18] = {0,
+                                     0,
+                                     2,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     std::uint8_t(width),
+                                     std::uint8_t(width >> 8),
+                                     std::uint8_t(height),
+                                     std::uint8_t(height >> 8),
+                                     24,
+                                     0};
+    out.write(reinterpret_cast<const char *>(header), sizeof header);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const auto rgb = colour(x, y);
+        const char bgr[3] = {char(rgb[2]), char(rgb[1]), char(rgb[0])};
+        out.write(bgr, 3);
+      }
+  }
+
+  struct Rgb {
+    int r, g, b;
+  };
+  // The pixel at (x, y) counted from the top left of an uncompressed
+  // 24-bit Targa image.
+  static Rgb PixelOf(const std::string &tga, int x, int y) {
+    const auto byte = [&](std::size_t i) {
+      return static_cast<unsigned char>(tga.at(i));
+    };
+    const int width = byte(12) | byte(13) << 8;
+    const int height = byte(14) | byte(15) << 8;
+    const bool topDown = (byte(17) & 0x20) != 0;
+    const int row = topDown ? y : height - 1 - y;
+    const std::size_t at = 18 + byte(0) + 3 * std::size_t(row * width + x);
+    return {byte(at + 2), byte(at + 1), byte(at)};
+  }
+
+  PovRun Render(const fs::path &image) {
+    return RenderWithPov(*scene_,
+                         renderers_->RendererInfoFor(RendererIndex::POV),
+                         image.string(), root_.string());
+  }
+};
+
+TEST_F(PovRenderTest, TheGoldenSceneRendersWithoutParseProblems) {
+  const fs::path image = root_ / "golden.tga";
+  const PovRun run = Render(image);
+  ASSERT_TRUE(run.error.empty()) << run.error;
+  EXPECT_EQ(run.exitStatus, 0) << run.log;
+  ASSERT_TRUE(run.rendered) << run.log;
+  for (const char *problem :
+       {"Parse Error", "Possible Parse Error", "Parse Warning"})
+    EXPECT_EQ(run.log.find(problem), std::string::npos) << run.log;
+
+  const std::string tga = test::ReadBytes(image);
+  ASSERT_GT(tga.size(), 18u);
+  EXPECT_EQ(tga[2], 2) << "an uncompressed true-colour Targa image";
+  EXPECT_EQ(tga[12], 64);
+  EXPECT_EQ(tga[14], 48);
+  // The red ball fills the middle of the picture; the corner is the grey
+  // background.
+  for (const auto &[x, y] : {std::pair{32, 24}, {30, 22}, {34, 26}}) {
+    const Rgb p = PixelOf(tga, x, y);
+    EXPECT_GT(p.r, p.g + 40) << x << "," << y;
+    EXPECT_GT(p.r, p.b + 40) << x << "," << y;
+  }
+  const Rgb corner = PixelOf(tga, 1, 1);
+  EXPECT_NEAR(corner.r, corner.g, 8);
+  EXPECT_NEAR(corner.g, corner.b, 8);
+}
+
+TEST_F(PovRenderTest, TheClassicHeaderRendersToo) {
+  ASSERT_TRUE(platform::WriteProfileString("POV", "POV_Language_Version", "2",
+                                           "TAV.INI"));
+  const PovRun run = Render(root_ / "classic.png");
+  platform::WriteProfileString("POV", "POV_Language_Version", "3.7", "TAV.INI");
+  ASSERT_TRUE(run.error.empty()) << run.error;
+  EXPECT_EQ(run.exitStatus, 0) << run.log;
+  EXPECT_TRUE(run.rendered) << run.log;
+  // A PNG image, as the name asks.
+  EXPECT_EQ(test::ReadBytes(root_ / "classic.png").substr(1, 3), "PNG");
+}
+
+TEST_F(PovRenderTest, ProblemsOfTheRendererAreReported) {
+  scene_->World().SetTexture("no_such_texture");
+  std::ostringstream out, err;
+  RenderOptions options;
+  options.scenePath = (root_ / "golden.tav").string();
+  options.output = (root_ / "broken.png").string();
+  EXPECT_EQ(RenderSceneCommand(*scene_, options, *renderers_, out, err), 1);
+  EXPECT_NE(err.str().find("Parse Error"), std::string::npos) << err.str();
+  EXPECT_FALSE(fs::exists(root_ / "broken.png"));
+  EXPECT_EQ(out.str(), "");
+}
+
+// What "make run" does without a display.
+TEST_F(PovRenderTest, TheBundledDemoRenders) {
+  const fs::path demo =
+      fs::path(__FILE__).parent_path() / "../../examples/demo.tav";
+  const fs::path image = root_ / "demo.png";
+  std::ostringstream out, err;
+  ASSERT_EQ(RunRenderCommand(Words({demo.c_str(), "-o", image.c_str(), "-w",
+                                    "64", "-h", "48"}),
+                             out, err),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), image.string() + "\n");
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(test::ReadBytes(image).substr(1, 3), "PNG");
+}
+
+} // namespace
+} // namespace tav

@@ -1,0 +1,343 @@
+// Rayce data file created with a demo of TAV: The Demo
+
+#include "\ray\rayce\include\colors.col"
+#include "\ray\rayce\include\misc.tex" 
+
+/*
+Every object kind
+for every renderer
+*/
+
+camera 
+{
+   location < 0, 4, -18 >
+   direction < 0, 0, 1.5 >
+   look_at < -7.8681e-07, -4.7684e-07, 0 >
+   sky < -1.1656e-07, 12, 2.6667 >
+
+   aspect 1.3333
+}
+
+options
+{
+   cutoff 0.15
+   depth 5
+   tolerance 0.001
+   background color rgb <0.8, 0.8, 0.8>
+   antialias 9
+}
+
+// Object type: Sphere
+// Name: Ball
+/*
+The red ball
+in the middle
+*/
+object
+{
+   sphere { < 0, 0, 0 >, 1 }
+
+   scale < 2.5, 2.5, 2.5 >
+   rotate < 0, -0, 0 >
+   translate < 0, 0, 0 >
+
+   texture { shiny_red }
+}
+
+// Object type: Cylinder
+// Name: Pillar
+object
+{
+   cylinder { < 0, 0, 0 >, < 0, 1, 0 >, 1 }
+
+   scale < 0.5, 3, 0.5 >
+   rotate < 0, -0, 10 >
+   translate < -9, 0, 6 >
+
+   texture { shiny_red }
+}
+
+// Object type: Box
+// Name: Crate
+object
+{
+   box { < 0, 0, 0 >, < 1, 1, 1 > }
+
+   scale < 1.5, 1, 2 >
+   rotate < 0, -0, 0 >
+   translate < 6.5, -2, 6 >
+
+   texture { shiny_red }
+}
+
+// Object type: Torus
+// Name: Ring
+object
+{
+   torus { 1.5, 0.4 }
+
+   scale < 1, 1, 1 >
+   rotate < 90, -0, 0 >
+   translate < -5, 3, 8 >
+
+   texture { shiny_red }
+}
+
+// Object type: Disc
+// Name: Washer
+object
+{
+   disc { < 0, 0, 0 >, < 0, 1, 0 >, 1.5, 0.5 }
+
+   scale < 1, 1, 1 >
+   rotate < 0, -0, 0 >
+   translate < 8, 3, 9 >
+
+   texture { shiny_red }
+}
+
+// Object type: Cone
+// Name: Spike
+object
+{
+   intersection
+   {
+      quadric
+      {
+         < 1, -1, 1 >, < 0 >, < 0 >, 0
+         scale < 1, 1.33333, 1 >
+         translate < 0, 1.33333, 0 >
+      }
+      plane { < 0, 1, 0 >, 1 }
+      plane { < 0, -1, 0 >, 0 }
+   }
+
+   scale < 1, 2, 1 >
+   rotate < 0, -0, 0 >
+   translate < -3, -3, 5 >
+
+   texture { shiny_red }
+}
+
+// Object type: Cone
+// Name: Drum
+object
+{
+   cylinder { < 0, 0, 0 >, < 0, 1, 0 >, 1 }
+
+   scale < 1, 0.5, 1 >
+   rotate < 0, -0, 0 >
+   translate < 3, -3, 5 >
+
+   texture { shiny_red }
+}
+
+// Object type: Paraboloid
+// Name: Bowl
+object
+{
+   intersection { quadric {<1,  0,  1>, <0,  0,  0>, <0, -1,  0>, 0 } plane { <0, 1, 0>, 1 } }
+
+   scale < 1, 1, 1 >
+   rotate < -180, -0, 0 >
+   translate < -7, -1, 4 >
+
+   texture { shiny_red }
+}
+
+// Object type: Polynomial
+// Name: Quadric
+// REAL_OBJECT::ShapeToRayce(ofstream& outfile);
+
+// Object type: Polygon3D
+// Name: Pane
+// REAL_OBJECT::ShapeToRayce(ofstream& outfile);
+
+// Object type: HeightField
+// Name: Terrain
+// REAL_OBJECT::ShapeToRayce(ofstream& outfile);
+
+// Object type: BiCubic Bezier Patch
+// Name: Sheet
+// REAL_OBJECT::ShapeToRayce(ofstream& outfile);
+
+// Object type: Polyhedral
+// Name: Tent
+object
+{
+   composite
+   {
+      triangle { < 6, 0, 6 >, < 8, 0, 6 >, < 7, 1.5, 7 > }
+      triangle { < 8, 0, 6 >, < 8, 0, 8 >, < 7, 1.5, 7 > }
+      triangle { < 8, 0, 8 >, < 6, 0, 8 >, < 7, 1.5, 7 > }
+   }
+   texture { shiny_red }
+}
+
+// Object type: Custom object
+// Name: Marker
+object
+{
+   tav_marker
+   texture { shiny_yellow }
+}
+
+// Object type: Composite
+// Name: Pair
+composite
+{
+
+// Object type: Sphere
+// Name: Inherits
+object
+{
+   sphere { < 0, 0, 0 >, 1 }
+
+   scale < 1, 1, 1 >
+   rotate < 0, -0, 0 >
+   translate < -2, 4, 6 >
+
+   texture { shiny_green }
+}
+
+// Object type: Box
+// Name: Own
+object
+{
+   box { < 0, 0, 0 >, < 1, 1, 1 > }
+
+   scale < 1, 1, 1 >
+   rotate < 0, -0, 0 >
+   translate < 2, 4, 6 >
+
+   texture { shiny_blue }
+}
+}
+
+// Object type: Difference
+// Name: 'and not'
+intersection
+{
+
+// Object type: Box
+// Name: Block
+object
+{
+   box { < 0, 0, 0 >, < 1, 1, 1 > }
+
+   scale < 3, 2, 3 >
+   rotate < 0, -0, 0 >
+   translate < -1.5, -6, 7.5 >
+
+   texture { chrome_metal }
+}
+union {
+
+// Object type: Union
+// Name: 'or'
+union
+{
+// Object type: Sphere
+// Name: Bore
+object
+{
+   sphere { < 0, 0, 0 >, 1 }
+
+   scale < 1.2, 1.2, 1.2 >
+   rotate < 0, -0, 0 >
+   translate < 0, -5, 9 >
+
+   texture { chrome_metal }
+}
+
+// Object type: Cylinder
+// Name: Shaft
+object
+{
+   cylinder { < 0, 0, 0 >, < 0, 1, 0 >, 1 }
+
+   scale < 0.5, 4, 0.5 >
+   rotate < 0, -0, 0 >
+   translate < 0, -7, 9 >
+
+   texture { chrome_metal }
+}
+}
+   inverse
+}
+}
+
+// Object type: Intersection
+// Name: 'and'
+intersection
+{
+
+// Object type: Sphere
+// Name: Lens A
+object
+{
+   sphere { < 0, 0, 0 >, 1 }
+
+   scale < 1.5, 1.5, 1.5 >
+   rotate < 0, -0, 0 >
+   translate < -10, 5, 8 >
+
+   texture { shiny_red }
+}
+
+// Object type: Sphere
+// Name: Lens B
+object
+{
+   sphere { < 0, 0, 0 >, 1 }
+
+   scale < 1.5, 1.5, 1.5 >
+   rotate < 0, -0, 0 >
+   translate < -9, 5, 8 >
+
+   texture { shiny_red }
+}
+}
+
+// Object type: Blob
+// Name: Drops
+// REAL_OBJECT::ShapeToRayce(ofstream& outfile);
+
+// Object type: Surface/Solid Difference
+// Name: Clipped surface
+// REAL_OBJECT::ShapeToRayce(ofstream& outfile);
+
+// Object type: Surface/Solid Intersection
+// Name: Cropped surface
+// REAL_OBJECT::ShapeToRayce(ofstream& outfile);
+
+// Object type: OmniLight
+// Name: Sun
+light_source 
+{
+   < -10, 20, -20 >
+   color rgb < 1, 1, 1 >
+}
+
+// Object type: OmniLight
+// Name: Hidden lamp
+light_source 
+{
+   < 12, 8, -6 >
+   color rgb < 1, 0.784314, 0.501961 >
+}
+
+// Object type: Line
+// Name: Rod
+// Wire objects are only exported to DXF, not Rayce, skipped.
+
+
+// Object type: Arc
+// Name: Bow
+// Wire objects are only exported to DXF, not Rayce, skipped.
+
+
+// Object type: Cubic Bezier Curve
+// Name: Wave
+// Wire objects are only exported to DXF, not Rayce, skipped.
+

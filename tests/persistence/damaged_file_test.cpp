@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scene.h"
+#include "persistence/file_layout.h"
+#include "persistence/sample_scene.h"
+#include "persistence/scene_file.h"
+#include "platform/message_box.h"
+#include "representation/b_rep.h"
+#include "scene/arc3d.h"
+#include "scene/composite.h"
+#include "scene/line.h"
+#include "scene/polyhedral.h"
+#include "scene/sphere.h"
+#include "scene/world.h"
+
+namespace tav {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using test::LayoutField;
+
+constexpr std::string_view kDamagedText =
+    "The scene file DAMAGED.TAV is damaged; only the objects before the "
+    "damage were read.";
+
+Bytes FileOf(const Scene &scene) {
+  std::string refusal;
+  std::optional<Bytes> bytes = SceneFileBytes(scene, refusal);
+  EXPECT_TRUE(bytes) << refusal;
+  return bytes.value_or(Bytes{});
+}
+
+void Names(REAL_OBJECT &object, std::vector<std::string> &names) {
+  names.emplace_back(object.GetName());
+  if (GROUP *group = object.AsGroup())
+    for (REAL_OBJECT *child : group->Children())
+      Names(*child, names);
+}
+
+// The objects below the World, in tree order.
+std::vector<std::string> Names(Scene &scene) {
+  std::vector<std::string> names;
+  for (REAL_OBJECT *child : scene.World().Children())
+    Names(*child, names);
+  return names;
+}
+
+// A shorter file is a damaged one: it loads without a fault, tells the user
+// once and keeps exactly a leading part of the objects. The file is cut at
+// the start, the second byte and the last byte of every field.
+TEST(DamagedSceneFile, EveryCutKeepsTheObjectsBeforeIt) {
+  std::unique_ptr<Scene> sample = test::MakeSampleScene();
+  const Bytes file = FileOf(*sample);
+  const std::vector<std::string> all = Names(*sample);
+  std::set<std::size_t> cuts;
+  for (const LayoutField &field : test::ParseLayout(file)) {
+    cuts.insert(field.offset);
+    cuts.insert(field.offset + 1);
+    cuts.insert(field.offset + field.size - 1);
+  }
+  for (const std::size_t length : cuts) {
+    platform::ScopedMessageBoxRecorder boxes;
+    SceneLoadResult loaded =
+        LoadScene(std::span(file).first(length), "DAMAGED.TAV");
+    const std::vector<std::string> kept = Names(*loaded.scene);
+    ASSERT_LE(kept.size(), all.size()) << length;
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), all.begin())) << length;
+    if (length < 13) {
+      EXPECT_FALSE(loaded.signatureValid);
+      EXPECT_TRUE(boxes.Records().empty());
+      continue;
+    }
+    EXPECT_EQ(loaded.problem, SceneReadProblem::kDamaged) << length;
+    ASSERT_EQ(boxes.Records().size(), 1u)
+        << length << " " << boxes.Records().front().text;
+    EXPECT_EQ(boxes.Records()[0].text, kDamagedText);
+    EXPECT_EQ(boxes.Records()[0].caption, "Error");
+  }
+}
+
+// A small file to damage on purpose: an arc, a mesh and a second arc.
+class CraftedFile : public testing::Test {
+protected:
+  CraftedFile() {
+    Scene scene;
+    World &world = scene.World();
+    world.Link(Named(new Arc3D, "first"));
+    std::istringstream mesh("0 0 0 1 0 0 0 1 0\n1 0 0 1 1 2 0 1 0\n");
+    world.Link(new Polyhedral(mesh, "mesh.tri", "mesh"));
+    world.Link(Named(new Arc3D, "last"));
+    file_ = FileOf(scene);
+    layout_ = test::ParseLayout(file_);
+  }
+
+  static REAL_OBJECT *Named(REAL_OBJECT *object, std::string_view name) {
+    object->SetName(name);
+    return object;
+  }
+
+  // The field of an object, found by its path below the World.
+  const LayoutField &Field(std::string_view object, std::string_view name,
+                           int occurrence = 0) const {
+    for (const LayoutField &f : layout_) {
+      if (f.object == "World/Root" + std::string(object) && f.name == name &&
+          occurrence-- == 0)
+        return f;
+    }
+    ADD_FAILURE() << object << " " << name;
+    return layout_.front();
+  }
+
+  // The file with the bytes of a field replaced by others.
+  Bytes With(const LayoutField &field, const Bytes &bytes,
+             std::size_t skip = 0) const {
+    Bytes changed(file_.begin(), file_.begin() + field.offset + skip);
+    changed.insert(changed.end(), bytes.begin(), bytes.end());
+    changed.insert(changed.end(), file_.begin() + field.offset + field.size,
+                   file_.end());
+    return changed;
+  }
+
+  static Bytes U16(std::uint16_t v) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+  }
+  static Bytes U32(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 24)};
+  }
+  static Bytes Text(std::string_view text) {
+    Bytes bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
+  }
+
+  Bytes file_;
+  std::vector<LayoutField> layout_;
+};
+
+TEST_F(CraftedFile, WhatStopsTheReaderAndWhatItSays) {
+  const LayoutField &meshType = Field("", "TypeId", 1);
+  const LayoutField &meshRep = Field("/mesh", "Representation");
+  // The representation record: vertex count, 4 vertices, triangle count,
+  // then the first triangle's three indices.
+  const Bytes manyVertices = U32(0xFFFFFFFFu);
+  Bytes badIndex = U32(4);
+  const struct Case {
+    const char *what;
+    Bytes file;
+    SceneReadProblem problem;
+    std::string_view text;
+  } cases[] = {
+      {"unknown type", With(meshType, U16(999)),
+       SceneReadProblem::kUnknownObject, "Unknown object"},
+      {"a line", With(meshType, U16(Line::kTypeId)),
+       SceneReadProblem::kUnknownObject, "Unknown object"},
+      {"type 0", With(meshType, U16(0)), SceneReadProblem::kAbstractObject,
+       "Abstract Base Class in file ??"},
+      {"4 billion vertices", With(meshRep, manyVertices),
+       SceneReadProblem::kDamaged, kDamagedText},
+      {"an index beyond the vertices", With(meshRep, badIndex, 4 + 4 * 16 + 4),
+       SceneReadProblem::kDamaged, kDamagedText},
+  };
+  for (const Case &c : cases) {
+    platform::ScopedMessageBoxRecorder boxes;
+    SceneLoadResult loaded = LoadScene(c.file, "DAMAGED.TAV");
+    EXPECT_EQ(loaded.problem, c.problem) << c.what;
+    ASSERT_EQ(boxes.Records().size(), 1u) << c.what;
+    EXPECT_EQ(boxes.Records()[0].text, c.text) << c.what;
+    EXPECT_EQ(boxes.Records()[0].caption, "Error") << c.what;
+    // The arc before the damage stays; the rest of the file is not read.
+    EXPECT_EQ(Names(*loaded.scene), std::vector<std::string>{"first"})
+        << c.what;
+  }
+}
+
+TEST_F(CraftedFile, TooManyChildrenKeepTheOnesThere) {
+  platform::ScopedMessageBoxRecorder boxes;
+  SceneLoadResult loaded =
+      LoadScene(With(Field("", "ChildCount"), U16(60000)), "DAMAGED.TAV");
+  EXPECT_EQ(loaded.problem, SceneReadProblem::kDamaged);
+  EXPECT_EQ(Names(*loaded.scene),
+            (std::vector<std::string>{"first", "mesh", "last"}));
+}
+
+TEST_F(CraftedFile, LongTextsAreCutToTheirFields) {
+  const std::string longName(60, 'n');
+  Bytes changed = With(Field("/first", "Name"), Text(longName));
+  // The comments of the last arc claim 2 characters and hold 5.
+  test::LayoutField comments{};
+  for (const LayoutField &f : test::ParseLayout(changed))
+    if (f.object == "World/Root/last" && f.name == "Comments")
+      comments = f;
+  Bytes withComments(changed.begin(), changed.begin() + comments.offset - 2);
+  for (std::uint8_t b : U16(2))
+    withComments.push_back(b);
+  for (std::uint8_t b : Text("hello"))
+    withComments.push_back(b);
+  withComments.insert(withComments.end(),
+                      changed.begin() + comments.offset + comments.size,
+                      changed.end());
+  platform::ScopedMessageBoxRecorder boxes;
+  SceneLoadResult loaded = LoadScene(withComments, "DAMAGED.TAV");
+  EXPECT_EQ(loaded.problem, SceneReadProblem::kNone);
+  const World &world = loaded.scene->World();
+  ASSERT_EQ(world.ChildCount(), 3u);
+  EXPECT_EQ(world.Child(0)->GetName(), longName.substr(0, 39));
+  EXPECT_EQ(world.Child(2)->GetComments(), "he");
+  EXPECT_TRUE(boxes.Records().empty());
+}
+
+TEST(DamagedSceneFile, GroupsNestedTooDeepAreRefused) {
+  Scene scene;
+  GROUP *parent = &scene.World();
+  for (int depth = 0; depth < 300; ++depth) {
+    auto *group = new Composite;
+    parent->AdoptChild(group);
+    parent = group;
+  }
+  parent->AdoptChild(new Sphere);
+  platform::ScopedMessageBoxRecorder boxes;
+  SceneLoadResult loaded = LoadScene(FileOf(scene), "DEEP.TAV");
+  EXPECT_EQ(loaded.problem, SceneReadProblem::kDamaged);
+  int depth = 0;
+  for (const GROUP *g = &loaded.scene->World(); g->ChildCount() > 0;
+       g = g->Child(0)->AsGroup())
+    ++depth;
+  EXPECT_EQ(depth, SceneReader::kMaxGroupDepth - 1);
+}
+
+TEST(DamagedSceneFile, ADisplayTooLargeToBuildIsRefused) {
+  Scene scene;
+  scene.World().Link(new Sphere);
+  auto *huge = new Sphere;
+  // 64 isoparametric lines of 65535 points each: 4 million vertices to
+  // build from a record of a few hundred bytes.
+  huge->GetBlock()->isoEdges.uValues.assign(64, 0.5f);
+  huge->GetBlock()->isoEdges.vSteps = 65535;
+  scene.World().Link(huge);
+  platform::ScopedMessageBoxRecorder boxes;
+  SceneLoadResult loaded = LoadScene(FileOf(scene), "DAMAGED.TAV");
+  EXPECT_EQ(loaded.problem, SceneReadProblem::kDamaged);
+  EXPECT_EQ(loaded.scene->World().ChildCount(), 1u);
+}
+
+} // namespace
+} // namespace tav

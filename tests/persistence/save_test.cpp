@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scene.h"
+#include "persistence/file_layout.h"
+#include "persistence/scene_file.h"
+#include "platform/message_box.h"
+#include "scene/arc3d.h"
+#include "scene/composite.h"
+#include "scene/line.h"
+#include "scene/sphere.h"
+#include "scene/world.h"
+#include "support/temp_environment.h"
+
+namespace tav {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+// An object of a kind the scene file has no type number for.
+class Unstorable : public REAL_OBJECT {
+public:
+  Unstorable() { UpdateSpeedBrep(); }
+};
+
+Bytes Contents(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void SetContents(const fs::path &path, const std::string &text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// What the format cannot hold refuses the save instead of writing a file
+// that would read differently.
+TEST(SavingScenes, WhatTheFormatCannotHoldIsRefused) {
+  const struct Case {
+    const char *what;
+    void (*make)(World &);
+    const char *reason;
+  } cases[] = {
+      {"long comments",
+       [](World &w) {
+         auto *sphere = new Sphere;
+         sphere->SetName("wordy");
+         sphere->SetComments(std::string(65536, 'x'));
+         w.Link(sphere);
+       },
+       "The comments of the object \"wordy\" are longer than 65535 "
+       "characters."},
+      {"a crowded group",
+       [](World &w) {
+         auto *group = new Composite;
+         group->SetName("crowd");
+         for (int i = 0; i < 65536; ++i)
+           group->AdoptChild(new Arc3D);
+         w.Link(group);
+       },
+       "The group \"crowd\" holds more than 65535 objects."},
+      {"an object without a type number",
+       [](World &w) {
+         auto *odd = new Unstorable;
+         odd->SetName("odd");
+         w.Link(odd);
+       },
+       "The object \"odd\" is of a kind that scene files cannot hold."},
+  };
+  const fs::path dir = test::MakeTempDirectory();
+  const fs::path target = dir / "KEEP.TAV";
+  for (const Case &c : cases) {
+    Scene scene;
+    c.make(scene.World());
+    std::string refusal;
+    EXPECT_FALSE(SceneFileBytes(scene, refusal)) << c.what;
+    EXPECT_EQ(refusal, c.reason);
+
+    SetContents(target, "the old file");
+    platform::ScopedMessageBoxRecorder boxes;
+    EXPECT_FALSE(SaveSceneFile(scene, target)) << c.what;
+    ASSERT_EQ(boxes.Records().size(), 1u);
+    EXPECT_EQ(boxes.Records()[0].text,
+              std::string(c.reason) + "\n\rThe scene was not saved.");
+    EXPECT_EQ(boxes.Records()[0].caption, "Error");
+    EXPECT_EQ(Contents(target), Bytes(std::string_view("the old file").begin(),
+                                      std::string_view("the old file").end()));
+  }
+  // The comments at the limit and embedded zero characters are storable:
+  // the text ends at its first zero.
+  Scene scene;
+  auto *sphere = new Sphere;
+  sphere->SetComments(std::string(65535, 'y'));
+  scene.World().Link(sphere);
+  auto *zero = new Sphere;
+  zero->SetComments(std::string("before\0after", 12));
+  scene.World().Link(zero);
+  std::string refusal;
+  std::optional<Bytes> bytes = SceneFileBytes(scene, refusal);
+  ASSERT_TRUE(bytes) << refusal;
+  SceneLoadResult loaded = LoadScene(*bytes, "LIMIT.TAV");
+  EXPECT_EQ(loaded.problem, SceneReadProblem::kNone);
+  EXPECT_EQ(loaded.scene->World().Child(0)->GetComments().size(), 65535u);
+  EXPECT_EQ(loaded.scene->World().Child(1)->GetComments(), "before");
+  fs::remove_all(dir);
+}
+
+TEST(SavingScenes, TheFileIsReplacedOnlyWhenWrittenInFull) {
+  const fs::path dir = test::MakeTempDirectory();
+  Scene scene;
+  scene.World().Link(new Sphere);
+  std::string refusal;
+  const Bytes bytes = SceneFileBytes(scene, refusal).value();
+
+  const fs::path target = dir / "SCENE.TAV";
+  SetContents(target, "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write |
+                              fs::perms::group_read);
+  platform::ScopedMessageBoxRecorder boxes;
+  ASSERT_TRUE(SaveSceneFile(scene, target));
+  EXPECT_EQ(Contents(target), bytes);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write |
+                fs::perms::group_read);
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+
+  // A target that cannot be replaced (a directory) and one in a directory
+  // that does not exist: the message, and nothing changes.
+  const fs::path occupied = dir / "OCCUPIED.TAV";
+  fs::create_directory(occupied);
+  SetContents(occupied / "inside", "x");
+  const fs::path nowhere = dir / "missing" / "SCENE.TAV";
+  for (const fs::path &path : {occupied, nowhere}) {
+    platform::ScopedMessageBoxRecorder failures;
+    EXPECT_FALSE(SaveSceneFile(scene, path));
+    ASSERT_EQ(failures.Records().size(), 1u);
+    EXPECT_EQ(failures.Records()[0].text,
+              "Could not write this file: " + path.string());
+    EXPECT_EQ(failures.Records()[0].caption, "Error");
+  }
+  EXPECT_TRUE(fs::is_directory(occupied));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
+  EXPECT_TRUE(boxes.Records().empty());
+  fs::remove_all(dir);
+}
+
+// Lines are written as the format has them (type 500, the REAL_OBJECT part
+// and the subdivisions, no end points), and the reader does not take them:
+// it stops there as at any unknown type.
+TEST(SavingScenes, ALineIsWrittenButNotRead) {
+  Scene scene;
+  auto *before = new Sphere;
+  before->SetName("before");
+  scene.World().Link(before);
+  auto *line = new Line({0, 0, 0}, {1, 2, 3});
+  line->SetName("line");
+  scene.World().Link(line);
+  scene.World().Link(new Sphere);
+  std::string refusal;
+  const Bytes bytes = SceneFileBytes(scene, refusal).value();
+
+  const std::vector<test::LayoutField> layout = test::ParseLayout(bytes);
+  std::vector<std::string> lineFields;
+  for (const test::LayoutField &f : layout)
+    if (f.object == "World/Root/line")
+      lineFields.push_back(f.name);
+  EXPECT_EQ(lineFields.back(), "subdivisions");
+  EXPECT_EQ(std::count(lineFields.begin(), lineFields.end(), "Texture"), 0);
+
+  platform::ScopedMessageBoxRecorder boxes;
+  SceneLoadResult loaded = LoadScene(bytes, "LINE.TAV");
+  EXPECT_EQ(loaded.problem, SceneReadProblem::kUnknownObject);
+  ASSERT_EQ(loaded.scene->World().ChildCount(), 1u);
+  EXPECT_EQ(loaded.scene->World().Child(0)->GetName(), "before");
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].text, "Unknown object");
+}
+
+} // namespace
+} // namespace tav
