@@ -16,13 +16,13 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Starts the modeller; without a display it renders the bundled demo scene
-# with POV-Ray instead and prints the image's path.
+# Starts the modeller on the bundled demo scene; without a display it renders
+# the demo scene with POV-Ray instead and prints the image's path.
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  $(BUILD_DIR)/tav render examples/demo.tav -o $(BUILD_DIR)/demo.png; \
 	else \
-	  $(BUILD_DIR)/tav; \
+	  $(BUILD_DIR)/tav examples/demo.tav; \
 	fi
 
 test: build

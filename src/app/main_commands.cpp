@@ -366,26 +366,31 @@ void MainCommands::Open() {
       platform::GetOpenFileName(fileRequest_);
   if (!chosen)
     return;
-  std::ifstream in(chosen->path, std::ios::binary);
+  OpenPath(chosen->path, chosen->fileTitle);
+}
+
+void MainCommands::OpenPath(const std::string &path,
+                            const std::string &fileTitle) {
+  SceneFileIo &io = TheSceneFileIo();
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ReportFileError("Could not open this file: ", chosen->path);
+    ReportFileError("Could not open this file: ", path);
     return;
   }
   std::string error;
-  std::unique_ptr<Scene> loaded = io.Load(in, chosen->fileTitle, error);
+  std::unique_ptr<Scene> loaded = io.Load(in, fileTitle, error);
   if (!loaded) {
     ReportFileError("Could not read this file: ",
-                    error.empty() ? chosen->path
-                                  : chosen->path + "\n\r" + error);
+                    error.empty() ? path : path + "\n\r" + error);
     return;
   }
-  scenePath_ = chosen->path;
+  scenePath_ = path;
   TheWorkSpace()->Libraries().ReleaseAllLibraries();
   SelectNone();
   TheSceneViews().DetachCameras();
   ReplaceScene(std::move(loaded));
   Scene &scene = *TheScene();
-  scene.FileName = chosen->fileTitle;
+  scene.FileName = fileTitle;
   RebuildSpecialLists(scene);
   TheSceneViews().ShowWorld(scene.World());
   host_.RepaintViewingArea();

@@ -91,6 +91,9 @@ public:
   // The commands, one by one.
   void New();
   void Open();
+  // Opens the scene file at path as Open does after its dialog (the program
+  // start opens the scene named on its command line this way).
+  void OpenPath(const std::string &path, const std::string &fileTitle);
   bool Save();
   bool SaveAs();
   void Import();

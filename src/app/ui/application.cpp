@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/help_topics.h"
@@ -44,6 +45,11 @@ int RunApplication(int argc, char **argv) {
     window.onClosed = [] { QCoreApplication::quit(); };
     instance.Listen([&window] { window.BringToFront(); });
     window.showMaximized();
+    // A scene named on the command line is opened as File Open opens it.
+    if (argc > 1 && argv[1][0] != '-') {
+      const std::filesystem::path scene(argv[1]);
+      window.Commands().OpenPath(scene.string(), scene.filename().string());
+    }
     result = QApplication::exec();
   }
   platform::SetHelpHandler(nullptr);

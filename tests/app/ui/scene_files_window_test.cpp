@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,6 +84,49 @@ TEST_F(SceneFilesWindowTest, ImportAddsTheMeshUnderTheWorld) {
   ASSERT_EQ(world.ChildCount(), 1u);
   ASSERT_NE(world.Child(0)->AsPolyhedral(), nullptr);
   EXPECT_TRUE(boxes.Records().empty());
+}
+
+// How many pixels of the area have exactly this colour.
+long PixelsOf(const QImage &image, const QRect &area, QRgb colour) {
+  long count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+  return count;
+}
+
+// The bundled demo scene as the program shows it on a white and on a black
+// background; the pictures are kept under the build tree to look at.
+TEST_F(SceneFilesWindowTest, TheDemoSceneOnBothBackgrounds) {
+  window.resize(1200, 900);
+  window.show();
+  const std::filesystem::path demo =
+      std::filesystem::path(TAV_SOURCE_DIR) / "examples" / "demo.tav";
+  window.Commands().OpenPath(demo.string(), "demo.tav");
+  EXPECT_EQ(window.windowTitle().toStdString(), "TAV: The Demo [demo.tav]");
+  EXPECT_GT(TheScene()->World().ChildCount(), 5u);
+  EXPECT_TRUE(boxes.Records().empty());
+
+  const QString directory =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+  QDir().mkpath(directory);
+  for (int command : {kCmdBackgroundWhite, kCmdBackgroundBlack}) {
+    window.Commands().Execute(command);
+    const QImage image = window.grab().toImage();
+    const QWidget *area = window.ViewingAreaWidget();
+    const QRect rect(area->mapTo(&window, QPoint(0, 0)), area->size());
+    // Mostly background, with the solids drawn in black on white and in
+    // white on black.
+    const bool white = command == kCmdBackgroundWhite;
+    const QRgb background = white ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    const QRgb solids = white ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    const long all = static_cast<long>(rect.width()) * rect.height();
+    EXPECT_GT(PixelsOf(image, rect, background), all / 2) << command;
+    EXPECT_GT(PixelsOf(image, rect, solids), 500) << command;
+    image.save(directory + (command == kCmdBackgroundWhite
+                                ? QStringLiteral("/main_window_white.png")
+                                : QStringLiteral("/main_window_black.png")));
+  }
 }
 
 } // namespace
