@@ -1,5 +1,7 @@
 #include "app/main_commands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -313,6 +315,13 @@ void MainCommands::ShowNotAvailable(std::string_view text) {
                        MbOk | MbIconInformation);
 }
 
+// The path and, on a second line, why the system refused it (errno as the
+// failed call left it).
+std::string MainCommands::WithSystemReason(const std::string &path) {
+  const int error = errno;
+  return error == 0 ? path : path + "\n\r" + std::strerror(error);
+}
+
 void MainCommands::ReportFileError(std::string_view text,
                                    const std::string &path) {
   platform::MessageBox(host_.Window(), std::string(text) + path, kErrorCaption,
@@ -374,7 +383,7 @@ void MainCommands::OpenPath(const std::string &path,
   SceneFileIo &io = TheSceneFileIo();
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ReportFileError("Could not open this file: ", path);
+    ReportFileError("Could not open this file: ", WithSystemReason(path));
     return;
   }
   std::string error;
@@ -453,7 +462,7 @@ bool MainCommands::WriteSceneTo(const std::string &path) {
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-      ReportFileError("Could not open this file: ", path);
+      ReportFileError("Could not open this file: ", WithSystemReason(path));
       return false;
     }
     const std::string data = std::move(bytes).str();
@@ -471,7 +480,8 @@ bool MainCommands::WriteSceneTo(const std::string &path) {
   if (renameError) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    ReportFileError("Could not write this file: ", path);
+    ReportFileError("Could not write this file: ",
+                    path + "\n\r" + renameError.message());
     return false;
   }
   return true;
@@ -498,7 +508,8 @@ void MainCommands::Import() {
   fileRequest_.initialDirectory = DirectoryOf(chosen->path);
   std::ifstream in(chosen->path);
   if (!in) {
-    ReportFileError("Could not open this file: ", chosen->path);
+    ReportFileError("Could not open this file: ",
+                    WithSystemReason(chosen->path));
     return;
   }
   std::string error;

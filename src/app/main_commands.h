@@ -115,6 +115,7 @@ private:
   void CheckPair(int chosen, int other);
   void PressPaletteButton(int button);
   void ShowNotAvailable(std::string_view text);
+  static std::string WithSystemReason(const std::string &path);
   void ReportFileError(std::string_view format, const std::string &path);
   void SetWindowTitle();
   bool WriteSceneTo(const std::string &path);

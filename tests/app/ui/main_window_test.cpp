@@ -597,7 +597,8 @@ TEST(MainWindowFileTest, OpenAndSaveGoThroughTheSceneFile) {
   window.Commands().Execute(kCmdOpen);
   ASSERT_EQ(boxes.Records().size(), 1u);
   EXPECT_EQ(boxes.Records()[0].text, "Could not open this file: " +
-                                         (directory / "missing.tav").string());
+                                         (directory / "missing.tav").string() +
+                                         "\n\rNo such file or directory");
   EXPECT_EQ(boxes.Records()[0].caption, "Error");
 
   files.Choose(path.string());
