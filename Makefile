@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap configure build run test test-asan bench fuzz fuzz-run clean
+.PHONY: all bootstrap configure build run test test-asan bench fuzz fuzz-run docs clean
 
 all: build
 
@@ -56,6 +56,13 @@ fuzz-run: fuzz
 	  -rss_limit_mb=4096 -print_final_stats=1 \
 	  -artifact_prefix=$(FUZZ_DIR)/findings/ \
 	  $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
+
+# The pictures of the README, drawn from the bundled demo scene.
+docs: build
+	@mkdir -p docs
+	@$(BUILD_DIR)/tav snapshot examples/demo.tav -o docs/demo_views.png
+	@$(BUILD_DIR)/tav snapshot examples/demo.tav -o docs/demo_hidden_surface.png \
+	  --hidden-surface
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benches

@@ -94,6 +94,11 @@ std::unique_ptr<Scene> MakeDemoScene() {
   world.Link(fill);
   scene->Lights.Add(key);
   scene->Lights.Add(fill);
+
+  // Built in small units for readability, shown ten times larger so that
+  // the views' start-up zoom of one pixel per unit shows it well.
+  for (REAL_OBJECT *object : world.Children())
+    object->Scale({10, 10, 10});
   return scene;
 }
 

@@ -1,9 +1,14 @@
 #include "app/command_line.h"
 #include "app/ui/application.h"
+#include "app/ui/snapshot_command.h"
 
 // The command-line commands (info, import, export, render) run without a
-// display and without Qt; anything else starts the modeller.
+// display and without Qt, snapshot on Qt's offscreen platform; anything
+// else starts the modeller.
 int main(int argc, char **argv) {
-  const int status = tav::RunCommandLine(argc, argv);
-  return status >= 0 ? status : tav::RunApplication(argc, argv);
+  if (const int status = tav::RunCommandLine(argc, argv); status >= 0)
+    return status;
+  if (const int status = tav::RunSnapshotCommand(argc, argv); status >= 0)
+    return status;
+  return tav::RunApplication(argc, argv);
 }

@@ -1,0 +1,127 @@
+#include "app/ui/snapshot_command.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "app/program_directories.h"
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "persistence/scene_file.h"
+#include "views/ui/viewing_area_snapshot.h"
+#include "views/viewport_table.h"
+
+namespace tav {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tav snapshot SCENE.tav -o OUT.png [--size WxH] "
+    "[--hidden-surface] [--background white|black]\n";
+
+struct SnapshotRequest {
+  std::string scene;
+  std::string output;
+  int width = 1200;
+  int height = 900;
+  bool hiddenSurface = false;
+  platform::StockBrush background = platform::StockBrush::White;
+};
+
+bool ParseSize(std::string_view text, int &width, int &height) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos)
+    return false;
+  auto number = [](std::string_view digits, int &value) {
+    auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() &&
+           value >= 100 && value <= 10000;
+  };
+  return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+}
+
+bool ParseArguments(int argc, char **argv, SnapshotRequest &request) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    auto next = [&]() -> const char * {
+      return i + 1 < argc ? argv[++i] : nullptr;
+    };
+    if (word == "-o") {
+      const char *value = next();
+      if (!value)
+        return false;
+      request.output = value;
+    } else if (word == "--size") {
+      const char *value = next();
+      if (!value || !ParseSize(value, request.width, request.height))
+        return false;
+    } else if (word == "--hidden-surface") {
+      request.hiddenSurface = true;
+    } else if (word == "--background") {
+      const char *value = next();
+      if (value && std::string_view(value) == "white")
+        request.background = platform::StockBrush::White;
+      else if (value && std::string_view(value) == "black")
+        request.background = platform::StockBrush::Black;
+      else
+        return false;
+    } else if (!word.empty() && word[0] != '-' && request.scene.empty()) {
+      request.scene = word;
+    } else {
+      return false;
+    }
+  }
+  return !request.scene.empty() && !request.output.empty();
+}
+
+} // namespace
+
+int RunSnapshotCommand(int argc, char **argv) {
+  if (argc < 2 || std::string_view(argv[1]) != "snapshot")
+    return -1;
+  SnapshotRequest request;
+  if (!ParseArguments(argc, argv, request)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  // No display is needed: the picture is drawn offscreen.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+
+  StartUpRecords(RunningExecutablePath());
+  int status = 0;
+  std::optional<SceneLoadResult> loaded = LoadSceneFile(request.scene);
+  if (!loaded) {
+    std::cerr << "tav: could not open this file: " << request.scene << '\n';
+    status = 1;
+  } else {
+    std::unique_ptr<Scene> scene = std::move(loaded->scene);
+    scene->FileName = std::filesystem::path(request.scene).filename().string();
+    ReplaceScene(std::move(scene));
+    Viewports().CreateStartupViews();
+    const QImage image =
+        RenderViewingAreaSnapshot(request.width, request.height,
+                                  request.hiddenSurface, request.background);
+    if (image.isNull() ||
+        !image.save(QString::fromStdString(request.output), "PNG")) {
+      std::cerr << "tav: could not write this file: " << request.output << '\n';
+      status = 1;
+    } else {
+      std::cout << request.output << '\n';
+    }
+    Viewports().Clear();
+  }
+  ShutDownRecords();
+  return status;
+}
+
+} // namespace tav
