@@ -13,10 +13,10 @@
 #include "export/render_command.h"
 #include "export/render_dialog_logic.h"
 #include "export/renderer_choice.h"
-#include "export/renderer_process.h"
 #include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "persistence/scene_file.h"
+#include "platform/program_start.h"
 #include "scene/world.h"
 
 namespace tav {
@@ -292,8 +292,8 @@ PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
 
   const std::string program = pov.ExecutableDirectory() + pov.ExecutableName();
   const fs::path logPath = dir / "povray.log";
-  const ProcessRun process =
-      RunAndWait(program, arguments, dir.string(), logPath.string());
+  const platform::ProgramRun process = platform::RunProgramAndWait(
+      program, arguments, dir.string(), logPath.string());
   if (!process.started) {
     run.error = "POV-Ray could not be started: " + process.error;
     return run;

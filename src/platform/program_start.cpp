@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -31,9 +32,14 @@ private:
 
 } // namespace
 
-StartResult SpawnProcess(const std::string &path,
-                         const std::vector<std::string> &arguments,
-                         const std::string &workingDirectory, pid_t &pid) {
+namespace {
+
+// Spawns the program with its standard output and error going to outputPath
+// (and its input from /dev/null) when one is given.
+StartResult Spawn(const std::string &path,
+                  const std::vector<std::string> &arguments,
+                  const std::string &workingDirectory,
+                  const std::string *outputPath, pid_t &pid) {
   if (path.empty())
     return {false, "no program given"};
   std::vector<char *> argv;
@@ -43,10 +49,19 @@ StartResult SpawnProcess(const std::string &path,
   argv.push_back(nullptr);
 
   FileActions actions;
+  // The working directory first: a relative output path is taken from there.
   if (!workingDirectory.empty() &&
       posix_spawn_file_actions_addchdir_np(actions.Get(),
                                            workingDirectory.c_str()) != 0)
     return {false, "cannot change to " + workingDirectory};
+  if (outputPath &&
+      (posix_spawn_file_actions_addopen(actions.Get(), 1, outputPath->c_str(),
+                                        O_WRONLY | O_CREAT | O_TRUNC,
+                                        0644) != 0 ||
+       posix_spawn_file_actions_adddup2(actions.Get(), 1, 2) != 0 ||
+       posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY,
+                                        0) != 0))
+    return {false, "cannot send the output to " + *outputPath};
   bool searchPath = path.find('/') == std::string::npos;
   int status = searchPath ? posix_spawnp(&pid, path.c_str(), actions.Get(),
                                          nullptr, argv.data(), environ)
@@ -55,6 +70,39 @@ StartResult SpawnProcess(const std::string &path,
   if (status != 0)
     return {false, path + ": " + std::strerror(status)};
   return {true, {}};
+}
+
+} // namespace
+
+StartResult SpawnProcess(const std::string &path,
+                         const std::vector<std::string> &arguments,
+                         const std::string &workingDirectory, pid_t &pid) {
+  return Spawn(path, arguments, workingDirectory, nullptr, pid);
+}
+
+ProgramRun RunProgramAndWait(const std::string &path,
+                             const std::vector<std::string> &arguments,
+                             const std::string &workingDirectory,
+                             const std::string &outputPath) {
+  ProgramRun run;
+  pid_t pid = 0;
+  const StartResult start =
+      Spawn(path, arguments, workingDirectory, &outputPath, pid);
+  if (!start) {
+    run.error = start.error;
+    return run;
+  }
+  run.started = true;
+  int waitStatus = 0;
+  while (waitpid(pid, &waitStatus, 0) < 0) {
+    if (errno != EINTR) {
+      run.error = "waiting for " + path + ": " + std::strerror(errno);
+      return run;
+    }
+  }
+  if (WIFEXITED(waitStatus))
+    run.exitStatus = WEXITSTATUS(waitStatus);
+  return run;
 }
 
 StartResult SpawnDetached(const std::string &path,

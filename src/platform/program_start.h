@@ -46,6 +46,23 @@ StartResult SpawnProcess(const std::string &path,
                          const std::vector<std::string> &arguments,
                          const std::string &workingDirectory, pid_t &pid);
 
+// A program run to its end: unlike StartProgram, which starts a program
+// and goes on, this waits for it.
+struct ProgramRun {
+  bool started = false;
+  std::string error; // why it did not start
+  // The exit status when it ended normally; -1 when it was killed.
+  int exitStatus = -1;
+};
+
+// Runs the program directly (no shell) in the working directory with its
+// standard output and error going to outputPath and its input from
+// /dev/null, and waits for it.
+ProgramRun RunProgramAndWait(const std::string &path,
+                             const std::vector<std::string> &arguments,
+                             const std::string &workingDirectory,
+                             const std::string &outputPath);
+
 // Records every start and reports success (or the failure it is given).
 class RecordingProgramStarter : public ProgramStarter {
 public:

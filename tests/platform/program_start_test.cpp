@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <sys/wait.h>
 
 #include "platform/program_start.h"
@@ -40,6 +42,28 @@ TEST(ProgramStartTest, AMissingProgramOrDirectoryIsReported) {
   StartResult badDirectory =
       SpawnDetached("/bin/true", {}, "/no/such/directory");
   EXPECT_FALSE(badDirectory);
+}
+
+TEST(ProgramStartTest, ARunIsWaitedForWithItsOutputInAFile) {
+  const std::filesystem::path dir = test::MakeTempDirectory();
+  // A relative output path is taken from the working directory; the
+  // argument with a blank stays one argument.
+  ProgramRun run = RunProgramAndWait("printf", {"%s|", "two words"},
+                                     dir.string(), "out.log");
+  ASSERT_TRUE(run.started) << run.error;
+  EXPECT_EQ(run.exitStatus, 0);
+  std::ifstream log(dir / "out.log");
+  std::string text((std::istreambuf_iterator<char>(log)),
+                   std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "two words|");
+
+  EXPECT_EQ(RunProgramAndWait("false", {}, dir.string(), "f.log").exitStatus,
+            1);
+  ProgramRun missing =
+      RunProgramAndWait("/no/such/povray", {}, dir.string(), "m.log");
+  EXPECT_FALSE(missing.started);
+  EXPECT_NE(missing.error.find("/no/such/povray"), std::string::npos);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ProgramStartTest, TheRecorderStandsInForTheRealStart) {
