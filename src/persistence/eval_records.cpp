@@ -31,7 +31,8 @@ std::vector<float> ReadValues(SceneReader &in, std::uint16_t count) {
 }
 
 void WriteValues(SceneWriter &out, const std::vector<float> &values) {
-  for (std::size_t i = 0; i < values.size() && i <= 0xFFFF; ++i)
+  // As many values as the 16-bit count can announce.
+  for (std::size_t i = 0; i < values.size() && i < 0xFFFF; ++i)
     out.F32(values[i]);
 }
 
