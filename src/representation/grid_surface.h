@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "geometry/matrix4.h"
@@ -29,5 +30,25 @@ public:
   // The local-to-world matrix of the object.
   virtual Matrix4 GetLcs() const = 0;
 };
+
+// Writes at(u, v) for every pair of values, v fastest, keeping each point's
+// w; a points array that is too short is filled as far as it goes. The
+// parametric shapes evaluate their grids with it.
+template <typename F>
+void FillGrid(std::span<Vector3> points, std::span<const float> uValues,
+              std::span<const float> vValues, F &&at) {
+  std::size_t index = 0;
+  for (const float u : uValues) {
+    for (const float v : vValues) {
+      if (index >= points.size())
+        return;
+      const Vector3 p = at(u, v);
+      Vector3 &out = points[index++];
+      out.x = p.x;
+      out.y = p.y;
+      out.z = p.z;
+    }
+  }
+}
 
 } // namespace tav

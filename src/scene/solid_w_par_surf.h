@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "representation/grid_surface.h"
 #include "representation/parametric_surface_block.h"
 #include "scene/solid_prim.h"
 
@@ -49,26 +50,6 @@ protected:
   // Fills a new evaluated container with the piece's share of its CSG
   // group's surface.
   void FillEvaluatedDisplay(B_REP &container);
-
-  // Writes at(u, v) for every pair of values, v fastest, keeping each
-  // point's w; a points array that is too short is filled as far as it goes.
-  template <typename F>
-  static void FillGrid(std::span<Vector3> points,
-                       std::span<const float> uValues,
-                       std::span<const float> vValues, F &&at) {
-    std::size_t index = 0;
-    for (const float u : uValues) {
-      for (const float v : vValues) {
-        if (index >= points.size())
-          return;
-        const Vector3 p = at(u, v);
-        Vector3 &out = points[index++];
-        out.x = p.x;
-        out.y = p.y;
-        out.z = p.z;
-      }
-    }
-  }
 
   // The parameter angle 2 pi t as a float, as every rotational shape uses it.
   static float FullTurn(float t) { return static_cast<float>(t * 6.283185307); }

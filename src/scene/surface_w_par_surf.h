@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "representation/grid_surface.h"
 #include "representation/parametric_surface_block.h"
 #include "scene/surface_prim.h"
 
@@ -52,26 +53,6 @@ protected:
   // Fills a new evaluated container with the surface's share of its trimmed
   // surface.
   void FillEvaluatedDisplay(B_REP &container);
-
-  // Writes at(u, v) for every pair of values, v fastest, keeping each
-  // point's w; a points array that is too short is filled as far as it goes.
-  template <typename F>
-  static void FillGrid(std::span<Vector3> points,
-                       std::span<const float> uValues,
-                       std::span<const float> vValues, F &&at) {
-    std::size_t index = 0;
-    for (const float u : uValues) {
-      for (const float v : vValues) {
-        if (index >= points.size())
-          return;
-        const Vector3 p = at(u, v);
-        Vector3 &out = points[index++];
-        out.x = p.x;
-        out.y = p.y;
-        out.z = p.z;
-      }
-    }
-  }
 
   ParametricSurfaceBlock block;
 };
