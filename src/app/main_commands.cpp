@@ -562,6 +562,19 @@ void MainCommands::Copy() {
   host_.Menu().EnableItem(kCmdPaste, true);
 }
 
+// The next click in a viewport picks a point for the command; the mode
+// stays in force until another command replaces it.
+void MainCommands::RequestPointPick(int command, unsigned promptId) {
+  State &state = TheState();
+  state.InteractionMode = State::kSelectMode;
+  state.PickKind = State::kPickPoint;
+  state.PointPickRequester = host_.Window();
+  state.PendingCommand = static_cast<std::uint16_t>(command);
+  const auto &messages = platform::AppMessages();
+  PostToMessageBar(messages.mbarSetString, promptId);
+  PostToMessageBar(messages.mbarUpdateMode);
+}
+
 void MainCommands::Paste() {
   if (!clipboard_) {
     platform::MessageBox(host_.Window(),
@@ -569,14 +582,7 @@ void MainCommands::Paste() {
                          kErrorCaption, MbOk | MbIconExclamation);
     return;
   }
-  State &state = TheState();
-  state.InteractionMode = State::kSelectMode;
-  state.PickKind = State::kPickPoint;
-  state.PointPickRequester = host_.Window();
-  state.PendingCommand = kCmdPaste;
-  const auto &messages = platform::AppMessages();
-  PostToMessageBar(messages.mbarSetString, prompt::kPaste);
-  PostToMessageBar(messages.mbarUpdateMode);
+  RequestPointPick(kCmdPaste, prompt::kPaste);
 }
 
 void MainCommands::PasteAt(const Vector3 &point) {
@@ -700,14 +706,7 @@ void MainCommands::SwitchSymbolicInversion() {
 void MainCommands::StartSetCenter() {
   if (!SelectionMenuStatesFor(TheState().Selection()).setCenter)
     return;
-  State &state = TheState();
-  state.InteractionMode = State::kSelectMode;
-  state.PickKind = State::kPickPoint;
-  state.PointPickRequester = host_.Window();
-  state.PendingCommand = kCmdSetCenter;
-  const auto &messages = platform::AppMessages();
-  PostToMessageBar(messages.mbarSetString, prompt::kSetCenter);
-  PostToMessageBar(messages.mbarUpdateMode);
+  RequestPointPick(kCmdSetCenter, prompt::kSetCenter);
 }
 
 void MainCommands::SetCenterAt(const Vector3 &point) {

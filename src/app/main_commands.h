@@ -123,6 +123,7 @@ private:
   void SetCenterAt(const Vector3 &point);
   void SendSelectionChanged();
   void PostToMessageBar(unsigned message, platform::WParam wParam = 0);
+  void RequestPointPick(int command, unsigned promptId);
 
   MainWindowHost &host_;
   std::string scenePath_;

@@ -112,6 +112,16 @@ int WmfDeviceContext::CreateObject() {
   return static_cast<int>(slot);
 }
 
+// Selects the object just created in slot; the one it replaces is no
+// longer needed and is deleted.
+void WmfDeviceContext::SelectReplacing(int &selectedSlot, int slot) {
+  Begin(kSelectObject);
+  Word(slot);
+  End();
+  DeleteObject(selectedSlot);
+  selectedSlot = slot;
+}
+
 void WmfDeviceContext::DeleteObject(int slot) {
   if (slot < 0)
     return;
@@ -188,12 +198,7 @@ Pen WmfDeviceContext::SelectPen(const Pen &pen) {
   Word(0);
   Words(pen.color);
   End();
-  Begin(kSelectObject);
-  Word(slot);
-  End();
-  // The pen that was selected is no longer needed.
-  DeleteObject(penSlot_);
-  penSlot_ = slot;
+  SelectReplacing(penSlot_, slot);
   pen_ = pen;
   return previous;
 }
@@ -207,11 +212,7 @@ StockBrush WmfDeviceContext::SelectBrush(StockBrush brush) {
   Words(StockBrushColor(brush).value_or(Rgb(0, 0, 0)));
   Word(0); // hatch
   End();
-  Begin(kSelectObject);
-  Word(slot);
-  End();
-  DeleteObject(brushSlot_);
-  brushSlot_ = slot;
+  SelectReplacing(brushSlot_, slot);
   brush_ = brush;
   return previous;
 }

@@ -58,6 +58,7 @@ private:
   // The lowest free slot of the object table.
   int CreateObject();
   void DeleteObject(int slot);
+  void SelectReplacing(int &selectedSlot, int slot);
 
   int width_;
   int height_;

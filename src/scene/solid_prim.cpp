@@ -36,14 +36,4 @@ Vector3 SOLID_PRIM::ToLocal(const Vector3 &point) {
   return local;
 }
 
-void SOLID_PRIM::GridView::EvaluateGrid(std::span<Vector3> points,
-                                        std::span<const float> uValues,
-                                        std::span<const float> vValues) const {
-  object_.EvaluateGrid(points, uValues, vValues);
-}
-
-bool SOLID_PRIM::GridView::HasFreeLcs() const { return object_.HasFreeLcs(); }
-
-Matrix4 SOLID_PRIM::GridView::GetLcs() const { return object_.GetLcs(); }
-
 } // namespace tav

@@ -22,14 +22,4 @@ void SURFACE_PRIM::BuildDisplay() {
   BuildRepresentation();
 }
 
-void SURFACE_PRIM::GridView::EvaluateGrid(
-    std::span<Vector3> points, std::span<const float> uValues,
-    std::span<const float> vValues) const {
-  object_.EvaluateGrid(points, uValues, vValues);
-}
-
-bool SURFACE_PRIM::GridView::HasFreeLcs() const { return object_.HasFreeLcs(); }
-
-Matrix4 SURFACE_PRIM::GridView::GetLcs() const { return object_.GetLcs(); }
-
 } // namespace tav

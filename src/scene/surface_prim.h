@@ -6,6 +6,7 @@
 #include "representation/eval_info.h"
 #include "representation/grid_surface.h"
 #include "scene/surface.h"
+#include "scene/textured_grid_view.h"
 
 namespace tav {
 
@@ -31,17 +32,7 @@ protected:
 
   // The object seen by the grid-based representations: its EvaluateGrid,
   // HasFreeLcs and Lcs.
-  class GridView final : public GridSurface {
-  public:
-    explicit GridView(const HAS_TEXTURE &object) : object_(object) {}
-    void EvaluateGrid(std::span<Vector3> points, std::span<const float> uValues,
-                      std::span<const float> vValues) const override;
-    bool HasFreeLcs() const override;
-    Matrix4 GetLcs() const override;
-
-  private:
-    const HAS_TEXTURE &object_;
-  };
+  using GridView = TexturedGridView;
 
   // The block whose square mesh gives the hidden-surface triangles of a
   // surface without a triangle list; null for the polyhedral surface.
