@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "app/about_dialog.h"
 #include "app/help_topics.h"
@@ -16,7 +17,6 @@
 #include "app/renderer_mode_dialog.h"
 #include "app/scene.h"
 #include "app/scene_views.h"
-#include "app/selection_menu_states.h"
 #include "app/settings.h"
 #include "app/simple_text_dialog.h"
 #include "app/special_lists.h"
@@ -31,6 +31,7 @@
 #include "platform/window_class.h"
 #include "scene/copy_object.h"
 #include "scene/object_selection.h"
+#include "scene/selection.h"
 #include "scene/world.h"
 
 namespace tav {
@@ -47,9 +48,9 @@ using platform::MbYesNoCancel;
 
 constexpr std::string_view kErrorCaption = "Error";
 
-const std::vector<platform::FileFilter> kSceneFilters = {
+const platform::FileFilter kSceneFilters[] = {
     {"T.A.V. Files (*.TAV)", "*.tav"}};
-const std::vector<platform::FileFilter> kTriangleFilters = {
+const platform::FileFilter kTriangleFilters[] = {
     {"Polyray Tri-mesh (*.TRI)", "*.tri"},
     {"Generic Raw Triangles (*.RAW)", "*.raw"}};
 
@@ -80,6 +81,26 @@ REAL_OBJECT *LinkToWorld(std::unique_ptr<REAL_OBJECT> object) {
 bool HoldsSpecials(REAL_OBJECT &object) {
   return object.AsCamera() != nullptr || object.AsLight() != nullptr ||
          object.AsGroup() != nullptr;
+}
+
+// When the commands on the selection are enabled. Set Center and Reset LCS
+// need a selection whose every member has a free Lcs (primitives have a
+// fixed one); Mirror and Delete at least one member; Copy and Cut exactly
+// one.
+bool AnySelected(const CommandContext &context) {
+  return context.selection != nullptr && context.selection->ChildCount() > 0;
+}
+
+bool OneSelected(const CommandContext &context) {
+  return context.selection != nullptr && context.selection->ChildCount() == 1;
+}
+
+bool AllSelectedHaveFreeLcs(const CommandContext &context) {
+  return AnySelected(context) && context.selection->HasFreeLcs();
+}
+
+bool ClipboardHeld(const CommandContext &context) {
+  return context.clipboardHeld;
 }
 
 } // namespace
@@ -119,136 +140,97 @@ void MainCommands::ExecuteAccelerator(int command) {
   Execute(command);
 }
 
+// The commands in menu order, then those that only keys give. Directories,
+// Render, the settings dialogs and the hierarchy view join with their
+// dialogs; Undo, Find, Replace and the other grayed items have no function.
+std::span<const MainCommandEntry> MainCommands::CommandTable() {
+  using C = MainCommands &;
+  static constexpr MainCommandEntry kTable[] = {
+      // File.
+      {kCmdNew, [](C c) { c.New(); }},
+      {kCmdOpen, [](C c) { c.Open(); }},
+      {kCmdSave, [](C c) { c.Save(); }},
+      {kCmdSaveAs, [](C c) { c.SaveAs(); }},
+      {kCmdImport, [](C c) { c.Import(); }},
+      {kCmdExport, [](C c) { c.Export(); }},
+      {kCmdExit, [](C c) { c.host_.Close(); }},
+      // Edit.
+      {kCmdCut, [](C c) { c.Cut(); }, OneSelected},
+      {kCmdCopy, [](C c) { c.Copy(); }, OneSelected},
+      {kCmdPaste, [](C c) { c.Paste(); }, ClipboardHeld},
+      {kCmdDelete, [](C c) { c.Delete(); }, AnySelected},
+      // Select.
+      {kCmdSelectParent,
+       [](C c) { c.SelectObjects(State::kPickParent, prompt::kSelectParent); }},
+      {kCmdSelectObject,
+       [](C c) { c.SelectObjects(State::kPickObject, prompt::kSelectObject); }},
+      {kCmdCompound, [](C c) { c.CheckPair(kCmdCompound, kCmdSeparate); }},
+      {kCmdSeparate, [](C c) { c.CheckPair(kCmdSeparate, kCmdCompound); }},
+      {kCmdCrossing, [](C c) { c.CheckPair(kCmdCrossing, kCmdWindowFence); }},
+      {kCmdWindowFence,
+       [](C c) { c.CheckPair(kCmdWindowFence, kCmdCrossing); }},
+      {kCmdSelectNone, [](C c) { c.SelectNone(); }},
+      // Scene.
+      {kCmdRendererMode,
+       [](C c) {
+         RunRendererModeDialog(c.host_.Window(), *TheScene(), *TheWorkSpace());
+       }},
+      {kCmdIncludeFiles,
+       [](C c) { EditIncludeText(c.host_.Window(), *TheScene()); }},
+      // Settings.
+      {kCmdBackgroundWhite, [](C c) { c.SetBackground(false); }},
+      {kCmdBackgroundBlack, [](C c) { c.SetBackground(true); }},
+      {kCmdSaveSettings, [](C c) { c.SaveSettings(); }},
+      // Tools.
+      {kCmdUniformScale, [](C c) { c.ToggleSwitch(kCmdUniformScale); }},
+      {kCmdSnap, [](C c) { c.ToggleSwitch(kCmdSnap); }},
+      {kCmdGrid, [](C c) { c.ToggleSwitch(kCmdGrid); }},
+      {kCmdPlaneTop, [](C c) { c.PressPaletteButton(kTopPlaneButton); }},
+      {kCmdPlaneFront, [](C c) { c.PressPaletteButton(kFrontPlaneButton); }},
+      {kCmdPlaneRight, [](C c) { c.PressPaletteButton(kRightPlaneButton); }},
+      {kCmdSetCenter, [](C c) { c.StartSetCenter(); }, AllSelectedHaveFreeLcs},
+      {kCmdResetLcs, [](C c) { c.ResetLcs(); }, AllSelectedHaveFreeLcs},
+      {kCmdMirror, [](C c) { c.Mirror(); }, AnySelected},
+      // Help.
+      {kCmdHelpIndex, [](C) { platform::ShowHelp(platform::kHelpFile); }},
+      {kCmdHelpAccelerators,
+       [](C) { platform::ShowHelp(platform::kHelpFile, "Accelerators"); }},
+      {kCmdUsingHelp, [](C) { platform::ShowHelp(kUsingHelpFile); }},
+      {kCmdAbout, [](C c) { RunAboutDialog(c.host_.Window()); }},
+      // Keys only.
+      {kCmdViewPan, [](C c) { c.PressPaletteButton(kPanButton); }},
+      {kCmdViewZoom, [](C c) { c.PressPaletteButton(kZoomButton); }},
+      {kCmdViewRotate, [](C c) { c.PressPaletteButton(kRotateButton); }},
+      {kCmdSymbolicInversion, [](C c) { c.SwitchSymbolicInversion(); }},
+  };
+  return kTable;
+}
+
+const MainCommandEntry *MainCommands::FindCommand(int command) {
+  for (const MainCommandEntry &entry : CommandTable())
+    if (entry.id == command)
+      return &entry;
+  return nullptr;
+}
+
 void MainCommands::Execute(int command) {
   if (TheScene() == nullptr)
     return;
-  switch (command) {
-  case kCmdNew:
-    New();
-    break;
-  case kCmdOpen:
-    Open();
-    break;
-  case kCmdSave:
-    Save();
-    break;
-  case kCmdSaveAs:
-    SaveAs();
-    break;
-  case kCmdImport:
-    Import();
-    break;
-  case kCmdExport:
-    Export();
-    break;
-  case kCmdExit:
-    host_.Close();
-    break;
-  case kCmdCut:
-    Cut();
-    break;
-  case kCmdCopy:
-    Copy();
-    break;
-  case kCmdPaste:
-    Paste();
-    break;
-  case kCmdDelete:
-    Delete();
-    break;
-  case kCmdSelectObject:
-    SelectObjects(State::kPickObject, prompt::kSelectObject);
-    break;
-  case kCmdSelectParent:
-    SelectObjects(State::kPickParent, prompt::kSelectParent);
-    break;
-  case kCmdSeparate:
-    CheckPair(kCmdSeparate, kCmdCompound);
-    break;
-  case kCmdCompound:
-    CheckPair(kCmdCompound, kCmdSeparate);
-    break;
-  case kCmdCrossing:
-    CheckPair(kCmdCrossing, kCmdWindowFence);
-    break;
-  case kCmdWindowFence:
-    CheckPair(kCmdWindowFence, kCmdCrossing);
-    break;
-  case kCmdSelectNone:
-    SelectNone();
-    break;
-  case kCmdViewPan:
-    PressPaletteButton(kPanButton);
-    break;
-  case kCmdViewZoom:
-    PressPaletteButton(kZoomButton);
-    break;
-  case kCmdViewRotate:
-    PressPaletteButton(kRotateButton);
-    break;
-  case kCmdPlaneFront:
-    PressPaletteButton(kFrontPlaneButton);
-    break;
-  case kCmdPlaneRight:
-    PressPaletteButton(kRightPlaneButton);
-    break;
-  case kCmdPlaneTop:
-    PressPaletteButton(kTopPlaneButton);
-    break;
-  case kCmdSymbolicInversion:
-    SwitchSymbolicInversion();
-    break;
-  case kCmdBackgroundWhite:
-    SetBackground(false);
-    break;
-  case kCmdBackgroundBlack:
-    SetBackground(true);
-    break;
-  case kCmdSnap:
-  case kCmdGrid:
-  case kCmdUniformScale:
-    ToggleSwitch(command);
-    break;
-  case kCmdSetCenter:
-    StartSetCenter();
-    break;
-  case kCmdResetLcs:
-    ResetLcs();
-    break;
-  case kCmdMirror:
-    Mirror();
-    break;
-  case kCmdSaveSettings:
-    if (!SaveRenderDefaults())
-      platform::MessageBox(host_.Window(),
-                           "The render defaults could not be written to "
-                           "TAV.INI.",
-                           platform::kAppTitle, MbOk | MbIconExclamation);
-    break;
-  case kCmdIncludeFiles:
-    EditIncludeText(host_.Window(), *TheScene());
-    break;
-  case kCmdRendererMode:
-    RunRendererModeDialog(host_.Window(), *TheScene(), *TheWorkSpace());
-    break;
-  case kCmdHelpIndex:
-    platform::ShowHelp(platform::kHelpFile);
-    break;
-  case kCmdHelpAccelerators:
-    platform::ShowHelp(platform::kHelpFile, "Accelerators");
-    break;
-  case kCmdUsingHelp:
-    platform::ShowHelp(kUsingHelpFile);
-    break;
-  case kCmdAbout:
-    RunAboutDialog(host_.Window());
-    break;
-  // Directories, Render, the settings dialogs and the hierarchy view come
-  // with their dialogs; Undo, Find, Replace and the other grayed items have
-  // no function.
-  default:
-    break;
-  }
+  if (const MainCommandEntry *entry = FindCommand(command))
+    entry->run(*this);
+  else
+    ShowNotAvailableYet();
+}
+
+CommandContext MainCommands::Context() const {
+  return {TheState().Selection(), clipboard_ != nullptr};
+}
+
+void MainCommands::UpdateCommandStates() {
+  const CommandContext context = Context();
+  for (const MainCommandEntry &entry : CommandTable())
+    if (entry.enabled != nullptr)
+      host_.Menu().EnableItem(entry.id, entry.enabled(context));
 }
 
 void MainCommands::SendSelectionChanged() {
@@ -261,8 +243,7 @@ void MainCommands::PostToMessageBar(unsigned message, platform::WParam wParam) {
 }
 
 void MainCommands::OnSelectionChanged() {
-  ApplySelectionMenuStates(host_.Menu(),
-                           SelectionMenuStatesFor(TheState().Selection()));
+  UpdateCommandStates();
   platform::PostMessage(host_.Toolbox(),
                         platform::AppMessages().selectionChanged);
 }
@@ -310,9 +291,10 @@ void MainCommands::SetWindowTitle() {
     host_.SetTitle(WindowTitle(scene->FileName));
 }
 
-void MainCommands::ShowNotAvailable(std::string_view text) {
-  platform::MessageBox(host_.Window(), text, platform::kAppTitle,
-                       MbOk | MbIconInformation);
+// The dialogs of some menu items are still to come.
+void MainCommands::ShowNotAvailableYet() {
+  platform::MessageBox(host_.Window(), "This command is not available yet.",
+                       platform::kAppTitle, MbOk | MbIconInformation);
 }
 
 // The path and, on a second line, why the system refused it (errno as the
@@ -329,6 +311,47 @@ void MainCommands::ReportFileError(std::string_view text,
 }
 
 // File commands.
+
+// One of the File commands' dialogs, all on the one shared request. A dialog
+// that does not start in the scenes directory starts in the request's
+// directory and leaves there the one it ended in.
+struct MainCommands::FileDialog {
+  platform::FileDialogKind kind;
+  std::span<const platform::FileFilter> filters;
+  std::string_view defaultExtension;
+  unsigned flags;
+  bool startsInScenesDirectory;
+};
+
+namespace {
+
+using platform::FileDialogKind;
+
+constexpr unsigned kOpenFlags = platform::OfnHideReadOnly |
+                                platform::OfnPathMustExist |
+                                platform::OfnFileMustExist;
+
+} // namespace
+
+std::optional<platform::FileDialogResult>
+MainCommands::AskForFile(const FileDialog &dialog, std::string proposedName) {
+  fileRequest_.owner = host_.Window();
+  fileRequest_.filters.assign(dialog.filters.begin(), dialog.filters.end());
+  fileRequest_.filterIndex = 1;
+  if (dialog.startsInScenesDirectory)
+    fileRequest_.initialDirectory =
+        WithoutTrailingSlash(TheWorkSpace()->ScenesDirectory());
+  fileRequest_.fileName = std::move(proposedName);
+  fileRequest_.defaultExtension = dialog.defaultExtension;
+  fileRequest_.flags = dialog.flags;
+  std::optional<platform::FileDialogResult> chosen =
+      dialog.kind == FileDialogKind::Open
+          ? platform::GetOpenFileName(fileRequest_)
+          : platform::GetSaveFileName(fileRequest_);
+  if (chosen && !dialog.startsInScenesDirectory)
+    fileRequest_.initialDirectory = DirectoryOf(chosen->path);
+  return chosen;
+}
 
 void MainCommands::New() {
   Scene &scene = *TheScene();
@@ -351,31 +374,17 @@ void MainCommands::New() {
 }
 
 void MainCommands::Open() {
-  SceneFileIo &io = TheSceneFileIo();
-  if (!io.CanLoad()) {
-    ShowNotAvailable(kLoadNotAvailable);
-    return;
-  }
   if (TheScene()->World().ChildCount() > 0 &&
       platform::MessageBox(
           host_.Window(),
           "This will overwrite the scene currently in memory, continue ?",
           "Open File", MbYesNo) != IdYes)
     return;
-  fileRequest_.owner = host_.Window();
-  fileRequest_.filters = kSceneFilters;
-  fileRequest_.filterIndex = 1;
-  fileRequest_.initialDirectory =
-      WithoutTrailingSlash(TheWorkSpace()->ScenesDirectory());
-  fileRequest_.fileName.clear();
-  fileRequest_.defaultExtension = "tav";
-  fileRequest_.flags = platform::OfnHideReadOnly | platform::OfnPathMustExist |
-                       platform::OfnFileMustExist;
-  std::optional<platform::FileDialogResult> chosen =
-      platform::GetOpenFileName(fileRequest_);
-  if (!chosen)
-    return;
-  OpenPath(chosen->path, chosen->fileTitle);
+  static constexpr FileDialog kOpenScene{FileDialogKind::Open, kSceneFilters,
+                                         "tav", kOpenFlags, true};
+  if (std::optional<platform::FileDialogResult> chosen =
+          AskForFile(kOpenScene, {}))
+    OpenPath(chosen->path, chosen->fileTitle);
 }
 
 void MainCommands::OpenPath(const std::string &path,
@@ -386,18 +395,24 @@ void MainCommands::OpenPath(const std::string &path,
     ReportFileError("Could not open this file: ", WithSystemReason(path));
     return;
   }
-  std::string error;
-  std::unique_ptr<Scene> loaded = io.Load(in, fileTitle, error);
-  if (!loaded) {
+  SceneFileIo::Loaded loaded = io.Load(in, fileTitle);
+  // A file of another kind would become an empty scene that the next Save
+  // writes over it; the current scene stays instead.
+  if (loaded.notSceneFile) {
+    platform::MessageBox(host_.Window(), path + " is not a TAV scene file.",
+                         kErrorCaption, MbOk | MbIconExclamation);
+    return;
+  }
+  if (!loaded.scene) {
     ReportFileError("Could not read this file: ",
-                    error.empty() ? path : path + "\n\r" + error);
+                    loaded.error.empty() ? path : path + "\n\r" + loaded.error);
     return;
   }
   scenePath_ = path;
   TheWorkSpace()->Libraries().ReleaseAllLibraries();
   SelectNone();
   TheSceneViews().DetachCameras();
-  ReplaceScene(std::move(loaded));
+  ReplaceScene(std::move(loaded.scene));
   Scene &scene = *TheScene();
   scene.FileName = fileTitle;
   RebuildSpecialLists(scene);
@@ -411,10 +426,6 @@ bool MainCommands::Save() {
   Scene &scene = *TheScene();
   if (scene.FileName == Scene::kUnnamedFileName || scenePath_.empty())
     return SaveAs();
-  if (!TheSceneFileIo().CanSave()) {
-    ShowNotAvailable(kSaveNotAvailable);
-    return false;
-  }
   if (!WriteSceneTo(scenePath_))
     return false;
   changes_.MarkUnchanged(scene);
@@ -422,27 +433,24 @@ bool MainCommands::Save() {
 }
 
 bool MainCommands::SaveAs() {
-  if (!TheSceneFileIo().CanSave()) {
-    ShowNotAvailable(kSaveNotAvailable);
+  static constexpr FileDialog kSaveScene{
+      FileDialogKind::Save, kSceneFilters, "tav",
+      platform::OfnHideReadOnly | platform::OfnOverwritePrompt |
+          platform::OfnPathMustExist,
+      true};
+  Scene &scene = *TheScene();
+  std::optional<platform::FileDialogResult> chosen =
+      AskForFile(kSaveScene, scene.FileName);
+  if (!chosen)
+    return false;
+  // The scene file holds its own name, so the name changes before writing;
+  // a failed write keeps the old one.
+  std::string previousName = std::exchange(scene.FileName, chosen->fileTitle);
+  if (!WriteSceneTo(chosen->path)) {
+    scene.FileName = std::move(previousName);
     return false;
   }
-  Scene &scene = *TheScene();
-  fileRequest_.owner = host_.Window();
-  fileRequest_.filters = kSceneFilters;
-  fileRequest_.filterIndex = 1;
-  fileRequest_.initialDirectory =
-      WithoutTrailingSlash(TheWorkSpace()->ScenesDirectory());
-  fileRequest_.fileName = scene.FileName;
-  fileRequest_.defaultExtension = "tav";
-  fileRequest_.flags = platform::OfnHideReadOnly |
-                       platform::OfnOverwritePrompt |
-                       platform::OfnPathMustExist;
-  std::optional<platform::FileDialogResult> chosen =
-      platform::GetSaveFileName(fileRequest_);
-  if (!chosen || !WriteSceneTo(chosen->path))
-    return false;
   scenePath_ = chosen->path;
-  scene.FileName = chosen->fileTitle;
   SetWindowTitle();
   changes_.MarkUnchanged(scene);
   return true;
@@ -488,24 +496,12 @@ bool MainCommands::WriteSceneTo(const std::string &path) {
 }
 
 void MainCommands::Import() {
-  SceneFileIo &io = TheSceneFileIo();
-  if (!io.CanImportMesh()) {
-    ShowNotAvailable(kImportNotAvailable);
-    return;
-  }
-  // The dialog starts where the previous one ended.
-  fileRequest_.owner = host_.Window();
-  fileRequest_.filters = kTriangleFilters;
-  fileRequest_.filterIndex = 1;
-  fileRequest_.fileName.clear();
-  fileRequest_.defaultExtension = "tri";
-  fileRequest_.flags = platform::OfnHideReadOnly | platform::OfnPathMustExist |
-                       platform::OfnFileMustExist;
+  static constexpr FileDialog kImportMesh{
+      FileDialogKind::Open, kTriangleFilters, "tri", kOpenFlags, false};
   std::optional<platform::FileDialogResult> chosen =
-      platform::GetOpenFileName(fileRequest_);
+      AskForFile(kImportMesh, {});
   if (!chosen)
     return;
-  fileRequest_.initialDirectory = DirectoryOf(chosen->path);
   std::ifstream in(chosen->path);
   if (!in) {
     ReportFileError("Could not open this file: ",
@@ -514,7 +510,7 @@ void MainCommands::Import() {
   }
   std::string error;
   std::unique_ptr<REAL_OBJECT> mesh =
-      io.ImportMesh(in, chosen->fileTitle, error);
+      TheSceneFileIo().ImportMesh(in, chosen->fileTitle, error);
   if (!mesh) {
     ReportFileError("Could not read this file: ",
                     error.empty() ? chosen->path
@@ -527,10 +523,6 @@ void MainCommands::Import() {
 
 void MainCommands::Export() {
   SceneFileIo &io = TheSceneFileIo();
-  if (!io.CanExport()) {
-    ShowNotAvailable(kExportNotAvailable);
-    return;
-  }
   std::string title;
   if (io.Export(*TheScene(), title))
     io.WriteRenderBatch(*TheScene(), title);
@@ -550,8 +542,9 @@ void MainCommands::Copy() {
   ObjectSelection *selection = TheState().Selection();
   if (selection == nullptr || selection->ChildCount() != 1)
     return;
+  // Paste stays grayed while there is no copy.
   clipboard_.reset();
-  host_.Menu().EnableItem(kCmdPaste, false);
+  UpdateCommandStates();
   clipboard_ = CopyObject(*selection->Child(0));
   if (!clipboard_) {
     platform::MessageBox(host_.Window(), "This object can not be copied.",
@@ -559,7 +552,7 @@ void MainCommands::Copy() {
     return;
   }
   clipboard_->SetControlsShown(false);
-  host_.Menu().EnableItem(kCmdPaste, true);
+  UpdateCommandStates();
 }
 
 // The next click in a viewport picks a point for the command; the mode
@@ -667,9 +660,15 @@ void MainCommands::CheckPair(int chosen, int other) {
 
 // Tools and settings.
 
+void MainCommands::SaveSettings() {
+  if (!SaveRenderDefaults())
+    platform::MessageBox(host_.Window(),
+                         "The render defaults could not be written to TAV.INI.",
+                         platform::kAppTitle, MbOk | MbIconExclamation);
+}
+
 void MainCommands::PressPaletteButton(int button) {
-  if (!host_.PressModePaletteButton(button))
-    PressModePaletteButton(button, host_.MessageBar());
+  PressModePaletteButton(button, host_.MessageBar());
 }
 
 void MainCommands::ToggleSwitch(int command) {
@@ -704,7 +703,7 @@ void MainCommands::SwitchSymbolicInversion() {
 }
 
 void MainCommands::StartSetCenter() {
-  if (!SelectionMenuStatesFor(TheState().Selection()).setCenter)
+  if (!AllSelectedHaveFreeLcs(Context()))
     return;
   RequestPointPick(kCmdSetCenter, prompt::kSetCenter);
 }
@@ -724,7 +723,7 @@ void MainCommands::SetCenterAt(const Vector3 &point) {
 
 void MainCommands::ResetLcs() {
   ObjectSelection *selection = TheState().Selection();
-  if (!SelectionMenuStatesFor(selection).resetLcs)
+  if (!AllSelectedHaveFreeLcs(Context()))
     return;
   if (platform::MessageBox(host_.Window(),
                            "Are you sure you want to reset this object's Local "

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,9 @@
 
 namespace tav {
 
+class MainCommands;
 class REAL_OBJECT;
+class SELECTION;
 class Scene;
 namespace platform {
 class Menu;
@@ -34,12 +38,21 @@ public:
   virtual void Close() = 0;
   virtual void TakeFocus() = 0;
   virtual void RepaintViewingArea() = 0;
-  // Presses a button of the mode palette as the user would, so that the
-  // palette shows the choice; false while there is no palette.
-  virtual bool PressModePaletteButton(int button) {
-    (void)button;
-    return false;
-  }
+};
+
+// What the enabled state of a command depends on.
+struct CommandContext {
+  const SELECTION *selection = nullptr; // null: nothing is selected
+  bool clipboardHeld = false;
+};
+
+// One command of the main window: its number, what it does and, for a
+// command whose menu item follows the program's state, when it is enabled
+// (null: the item keeps the state the menu gives it).
+struct MainCommandEntry {
+  int id;
+  void (*run)(MainCommands &commands);
+  bool (*enabled)(const CommandContext &context) = nullptr;
 };
 
 // The main window's commands and the messages it acts on, apart from any
@@ -58,7 +71,13 @@ public:
   // title, the message bar filled, the menu set for the selection.
   void Start();
 
-  // A command from the menu.
+  // Every command that has a handler, each once.
+  static std::span<const MainCommandEntry> CommandTable();
+  // The entry of the command; null when it has no handler.
+  static const MainCommandEntry *FindCommand(int command);
+
+  // A command from the menu. One without a handler says so in a message
+  // box rather than doing nothing unseen.
   void Execute(int command);
   // A command from an accelerator: like the menu, but nothing happens when
   // the command's menu item is grayed.
@@ -106,15 +125,24 @@ public:
   void SelectNone();
   void ToggleSwitch(int command);
   void SetBackground(bool black);
+  void SaveSettings();
   void SwitchSymbolicInversion();
   void StartSetCenter();
   void ResetLcs();
   void Mirror();
 
 private:
+  struct FileDialog;
+
+  CommandContext Context() const;
+  // Enables and grays the menu items that follow the program's state.
+  void UpdateCommandStates();
   void CheckPair(int chosen, int other);
   void PressPaletteButton(int button);
-  void ShowNotAvailable(std::string_view text);
+  void ShowNotAvailableYet();
+  // Runs one of the File commands' dialogs on the shared request.
+  std::optional<platform::FileDialogResult>
+  AskForFile(const FileDialog &dialog, std::string proposedName);
   static std::string WithSystemReason(const std::string &path);
   void ReportFileError(std::string_view format, const std::string &path);
   void SetWindowTitle();

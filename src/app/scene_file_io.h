@@ -15,27 +15,30 @@ class Scene;
 // What the File commands need from the scene file, triangle-file and export
 // code: the main window opens the files, asks the user, reports the errors
 // and replaces the scene; an implementation only reads and writes streams.
-// The installed implementation starts as one that can do none of it, and
-// each command then says so instead of pretending.
+// The program's own implementation is installed unless a test installs
+// another.
 class SceneFileIo {
 public:
   virtual ~SceneFileIo() = default;
 
-  // A scene read from a binary scene file stream, or null with the reason
-  // in error. The file name is the one messages about the file show.
-  virtual bool CanLoad() const = 0;
-  virtual std::unique_ptr<Scene>
-  Load(std::istream &in, std::string_view fileName, std::string &error) = 0;
+  // What reading a scene file stream gave: the scene, or null with the
+  // reason in error; notSceneFile when the stream does not start with the
+  // scene file signature (the scene is null then and nothing was said).
+  struct Loaded {
+    std::unique_ptr<Scene> scene;
+    bool notSceneFile = false;
+    std::string error;
+  };
+  // The file name is the one messages about the file show.
+  virtual Loaded Load(std::istream &in, std::string_view fileName) = 0;
 
   // The scene written as a binary scene file; false with the reason in
   // error.
-  virtual bool CanSave() const = 0;
   virtual bool Save(const Scene &scene, std::ostream &out,
                     std::string &error) = 0;
 
   // A polyhedral surface read from a triangle file (text); its name comes
   // from the file title. Null with the reason in error.
-  virtual bool CanImportMesh() const = 0;
   virtual std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &in,
                                                   std::string_view fileTitle,
                                                   std::string &error) = 0;
@@ -45,28 +48,14 @@ public:
   // user cancelled or the file could not be written (the export reports
   // that itself). Afterwards the renderer's command line goes into the batch
   // file.
-  virtual bool CanExport() const = 0;
   virtual bool Export(Scene &scene, std::string &title) = 0;
   virtual void WriteRenderBatch(const Scene &scene,
                                 const std::string &title) = 0;
 };
 
-// The texts of the commands when the installed implementation cannot do
-// their work.
-inline constexpr std::string_view kLoadNotAvailable =
-    "Reading scene files is not available in this version of TAV.";
-inline constexpr std::string_view kSaveNotAvailable =
-    "Saving scene files is not available in this version of TAV.";
-inline constexpr std::string_view kImportNotAvailable =
-    "Importing triangle files is not available in this version of TAV.";
-inline constexpr std::string_view kExportNotAvailable =
-    "Exporting scenes for a renderer is not available in this version of "
-    "TAV.";
-
 // The implementation the File commands use.
 SceneFileIo &TheSceneFileIo();
-// Installs one and returns the previous; null installs the one that can do
-// nothing.
+// Installs one and returns the previous; null installs the program's own.
 std::unique_ptr<SceneFileIo> SetSceneFileIo(std::unique_ptr<SceneFileIo> io);
 
 // Installs an implementation for its lifetime and puts the previous one
@@ -85,8 +74,7 @@ private:
 
 // Whether a scene has changed since it was last read, written or created:
 // it remembers a hash of the bytes the scene file would hold and compares
-// the scene's bytes now with it. Without a scene writer nothing can be
-// saved, so nothing counts as changed.
+// the scene's bytes now with it.
 class SceneChangeTracker {
 public:
   // The scene as it is now is the unchanged state.

@@ -15,21 +15,22 @@ namespace {
 
 class TavSceneFileIo : public SceneFileIo {
 public:
-  bool CanLoad() const override { return true; }
-  std::unique_ptr<Scene> Load(std::istream &in, std::string_view fileName,
-                              std::string &) override {
+  Loaded Load(std::istream &in, std::string_view fileName) override {
+    SceneLoadResult result = LoadScene(in, fileName);
+    Loaded loaded;
+    loaded.notSceneFile = !result.signatureValid;
     // A damaged file still gives the objects before the damage; the reader
     // has told the user.
-    return LoadScene(in, fileName).scene;
+    if (result.signatureValid)
+      loaded.scene = std::move(result.scene);
+    return loaded;
   }
 
-  bool CanSave() const override { return true; }
   bool Save(const Scene &scene, std::ostream &out,
             std::string &error) override {
     return SaveScene(scene, out, error);
   }
 
-  bool CanImportMesh() const override { return true; }
   std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &in,
                                           std::string_view fileTitle,
                                           std::string &) override {
@@ -37,7 +38,6 @@ public:
     return std::make_unique<Polyhedral>(in, fileTitle, fileTitle);
   }
 
-  bool CanExport() const override { return true; }
   bool Export(Scene &scene, std::string &title) override {
     return ExportScene(scene, TheWorkSpace()->Renderers(), title);
   }

@@ -7,7 +7,8 @@
 namespace tav {
 
 // The File commands' access to the scene file, triangle files and the
-// renderer export, as the program installs it at start-up.
+// renderer export: the program's own, installed until a test installs
+// another.
 std::unique_ptr<SceneFileIo> MakeSceneFileIo();
 
 } // namespace tav

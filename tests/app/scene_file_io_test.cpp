@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <sstream>
 
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/scene_file_io.h"
+#include "persistence/scene_file.h"
 #include "scene/composite.h"
 #include "scene/world.h"
 
@@ -14,49 +15,56 @@ namespace {
 // Writes what the tests change: the names of the world's children.
 class NamesWriter : public SceneFileIo {
 public:
-  bool CanLoad() const override { return false; }
-  std::unique_ptr<Scene> Load(std::istream &, std::string_view,
-                              std::string &) override {
-    return nullptr;
-  }
-  bool CanSave() const override { return true; }
+  Loaded Load(std::istream &, std::string_view) override { return {}; }
   bool Save(const Scene &scene, std::ostream &out, std::string &) override {
     for (REAL_OBJECT *child : scene.World().Children())
       out << child->GetName() << '\n';
     return true;
   }
-  bool CanImportMesh() const override { return false; }
   std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &, std::string_view,
                                           std::string &) override {
     return nullptr;
   }
-  bool CanExport() const override { return false; }
   bool Export(Scene &, std::string &) override { return false; }
   void WriteRenderBatch(const Scene &, const std::string &) override {}
 };
 
-TEST(SceneFileIoTest, NothingIsAvailableUntilInstalled) {
+// Without a test's own, the File commands read and write real scene files,
+// and a stream of another kind is told apart from a scene file.
+TEST(SceneFileIoTest, TheProgramsOwnIsInstalled) {
+  ScopedProgramRecords records;
+  Scene &scene = records.TheScene();
+  auto *group = new Composite;
+  group->SetName("Tower");
+  scene.World().Link(group);
   SceneFileIo &io = TheSceneFileIo();
-  EXPECT_FALSE(io.CanLoad());
-  EXPECT_FALSE(io.CanSave());
-  EXPECT_FALSE(io.CanImportMesh());
-  EXPECT_FALSE(io.CanExport());
-  Scene scene;
-  std::ostringstream out;
+  std::ostringstream out(std::ios::binary);
   std::string error;
-  EXPECT_FALSE(io.Save(scene, out, error));
-  EXPECT_EQ(error, kSaveNotAvailable);
-  // Without a writer nothing can be saved, so nothing is reported changed.
-  SceneChangeTracker tracker;
-  EXPECT_FALSE(tracker.Changed(scene));
+  ASSERT_TRUE(io.Save(scene, out, error)) << error;
+  const std::string bytes = std::move(out).str();
+  EXPECT_TRUE(bytes.starts_with(std::string(kSceneSignature) + '\0'));
+
+  std::istringstream saved(bytes, std::ios::binary);
+  SceneFileIo::Loaded loaded = io.Load(saved, "tower.tav");
+  EXPECT_FALSE(loaded.notSceneFile);
+  ASSERT_NE(loaded.scene, nullptr);
+  ASSERT_EQ(loaded.scene->World().ChildCount(), 1u);
+  EXPECT_EQ(loaded.scene->World().Child(0)->GetName(), "Tower");
+
+  for (std::string other : {std::string("Tower\n"), std::string(),
+                            bytes.substr(0, kSceneSignature.size())}) {
+    std::istringstream in(other, std::ios::binary);
+    loaded = io.Load(in, "other.tav");
+    EXPECT_TRUE(loaded.notSceneFile) << other;
+    EXPECT_EQ(loaded.scene, nullptr);
+  }
 }
 
 TEST(SceneFileIoTest, TrackerComparesTheSavedBytes) {
   ScopedProgramRecords records;
   Scene &scene = records.TheScene();
   SceneChangeTracker tracker;
-  auto io =
-      std::make_unique<ScopedSceneFileIo>(std::make_unique<NamesWriter>());
+  ScopedSceneFileIo io(std::make_unique<NamesWriter>());
   // Before any unchanged state is known the scene counts as changed.
   EXPECT_TRUE(tracker.Changed(scene));
   tracker.MarkUnchanged(scene);
@@ -70,9 +78,6 @@ TEST(SceneFileIoTest, TrackerComparesTheSavedBytes) {
   group->SetName("Renamed");
   EXPECT_TRUE(tracker.Changed(scene));
   group->SetName(name);
-  EXPECT_FALSE(tracker.Changed(scene));
-
-  io.reset();
   EXPECT_FALSE(tracker.Changed(scene));
 }
 

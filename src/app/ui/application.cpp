@@ -8,7 +8,6 @@
 #include "app/help_topics.h"
 #include "app/program_directories.h"
 #include "app/program_records.h"
-#include "app/scene_file_io_impl.h"
 #include "app/ui/help_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/single_instance.h"
@@ -36,7 +35,6 @@ int RunApplication(int argc, char **argv) {
   platform::SetHelpHandler(
       std::make_unique<QtHelpHandler>(FindHelpDirectory(executable)));
   StartUpRecords(executable);
-  SetSceneFileIo(MakeSceneFileIo());
   Viewports().CreateStartupViews();
 
   int result = 0;

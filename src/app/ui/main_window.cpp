@@ -62,9 +62,8 @@ MainWindow::MainWindow(QWidget *parent)
 
   client_ = new ClientArea(*this, this);
   setCentralWidget(client_);
-  auto *viewingArea = new ViewingArea(client_);
-  viewingArea->SetScenePathSource([this] { return commands_.ScenePath(); });
-  viewingArea_ = viewingArea;
+  viewingArea_ = new ViewingArea(client_);
+  viewingArea_->SetScenePathSource([this] { return commands_.ScenePath(); });
   messageBar_ = new tav::MessageBar(client_);
   toolbox_ = new EmptyToolbox(client_);
   toolboxWindow_ = std::make_unique<platform::qt::WidgetWindow>(
@@ -87,6 +86,8 @@ MainWindow::~MainWindow() {
     SetMainMenu(nullptr);
 }
 
+QWidget *MainWindow::ViewingAreaWidget() const { return viewingArea_; }
+
 platform::Menu &MainWindow::Menu() { return *menu_; }
 
 platform::MessageTarget *MainWindow::MessageBar() {
@@ -105,10 +106,7 @@ void MainWindow::TakeFocus() {
 void MainWindow::RepaintViewingArea() {
   // The views draw into their windows' back buffers, so a repaint draws the
   // scene anew rather than copying the old pictures.
-  if (auto *area = qobject_cast<ViewingArea *>(viewingArea_))
-    area->RepaintViews();
-  else if (viewingArea_)
-    viewingArea_->update();
+  viewingArea_->RepaintViews();
 }
 
 void MainWindow::LayOutChildren() {
@@ -122,39 +120,6 @@ void MainWindow::LayOutChildren() {
     toolbox_->setGeometry(ToQRect(layout.toolbox));
   if (messageBar_)
     messageBar_->setGeometry(ToQRect(layout.messageBar));
-}
-
-void MainWindow::InstallViewingArea(QWidget *widget) {
-  if (!widget || widget == viewingArea_)
-    return;
-  delete viewingArea_;
-  viewingArea_ = widget;
-  widget->setParent(client_);
-  widget->show();
-  LayOutChildren();
-}
-
-void MainWindow::InstallToolbox(QWidget *widget) {
-  if (!widget || widget == toolbox_)
-    return;
-  toolboxWindow_.reset();
-  delete toolbox_;
-  toolbox_ = widget;
-  widget->setParent(client_);
-  widget->show();
-  LayOutChildren();
-}
-
-platform::WindowHandle MainWindow::ToolboxHandle() {
-  // An installed toolbox is a window of its own class.
-  return toolboxWindow_ ? toolboxWindow_.get()
-                        : platform::FindWindow(kToolboxClass);
-}
-
-platform::WindowHandle MainWindow::ViewingAreaHandle() {
-  if (auto *area = qobject_cast<ViewingArea *>(viewingArea_))
-    return area->Handle();
-  return nullptr;
 }
 
 void MainWindow::BringToFront() {

@@ -14,6 +14,7 @@ class QShortcut;
 namespace tav {
 
 class MessageBar;
+class ViewingArea;
 namespace platform::qt {
 class QtMenu;
 }
@@ -37,15 +38,8 @@ public:
   MainCommands &Commands() { return commands_; }
   platform::qt::QtMenu &MainMenu() { return *menu_; }
   tav::MessageBar &Bar() { return *messageBar_; }
-  QWidget *ViewingAreaWidget() const { return viewingArea_; }
+  QWidget *ViewingAreaWidget() const;
   QWidget *ToolboxWidget() const { return toolbox_; }
-  platform::WindowHandle ToolboxHandle();
-  platform::WindowHandle ViewingAreaHandle();
-
-  // Puts another widget in place of the viewing area or the toolbox (the
-  // window takes it over and sizes it); the old one is deleted.
-  void InstallViewingArea(QWidget *widget);
-  void InstallToolbox(QWidget *widget);
 
   // Brings the window to the front (a second start of the program).
   void BringToFront();
@@ -63,7 +57,7 @@ private:
   platform::WindowHandle Window() override { return &window_; }
   platform::Menu &Menu() override;
   platform::MessageTarget *MessageBar() override;
-  platform::MessageTarget *Toolbox() override { return ToolboxHandle(); }
+  platform::MessageTarget *Toolbox() override { return toolboxWindow_.get(); }
   void SetTitle(const std::string &title) override;
   void Close() override { close(); }
   void TakeFocus() override;
@@ -76,7 +70,7 @@ private:
   platform::qt::WidgetWindow window_;
   MainCommands commands_;
   ClientArea *client_ = nullptr;
-  QWidget *viewingArea_ = nullptr;
+  ViewingArea *viewingArea_ = nullptr;
   QWidget *toolbox_ = nullptr;
   tav::MessageBar *messageBar_ = nullptr;
   std::unique_ptr<platform::qt::WidgetWindow> toolboxWindow_;

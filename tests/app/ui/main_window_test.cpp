@@ -1,8 +1,10 @@
+#include <QAction>
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -48,29 +50,25 @@ void DeliverPosted() {
 // as composites: enough of a scene file for the File commands.
 class NamesSceneFile : public SceneFileIo {
 public:
-  bool CanLoad() const override { return true; }
-  std::unique_ptr<Scene> Load(std::istream &in, std::string_view,
-                              std::string &) override {
-    auto scene = std::make_unique<Scene>();
+  Loaded Load(std::istream &in, std::string_view) override {
+    Loaded loaded;
+    loaded.scene = std::make_unique<Scene>();
     for (std::string name; std::getline(in, name);) {
       auto *group = new Composite;
       group->SetName(name);
-      scene->World().AdoptChild(group);
+      loaded.scene->World().AdoptChild(group);
     }
-    return scene;
+    return loaded;
   }
-  bool CanSave() const override { return true; }
   bool Save(const Scene &scene, std::ostream &out, std::string &) override {
     for (REAL_OBJECT *child : scene.World().Children())
       out << child->GetName() << '\n';
     return true;
   }
-  bool CanImportMesh() const override { return false; }
   std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &, std::string_view,
                                           std::string &) override {
     return nullptr;
   }
-  bool CanExport() const override { return false; }
   bool Export(Scene &, std::string &) override { return false; }
   void WriteRenderBatch(const Scene &, const std::string &) override {}
 };
@@ -544,27 +542,38 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirTopics) {
                                  {"tav.hlp", "Renderer mode"}}));
 }
 
-TEST_F(MainWindowTest, FileCommandsSayWhatIsNotAvailable) {
-  platform::ScopedFileDialogScript files;
-  const struct {
-    int command;
-    std::string_view text;
-  } cases[] = {{kCmdOpen, kLoadNotAvailable},
-               {kCmdSave, kSaveNotAvailable},
-               {kCmdSaveAs, kSaveNotAvailable},
-               {kCmdImport, kImportNotAvailable},
-               {kCmdExport, kExportNotAvailable}};
-  for (const auto &c : cases) {
-    boxes->records.clear();
-    Commands().Execute(c.command);
-    ASSERT_EQ(boxes.Records().size(), 1u) << c.command;
-    EXPECT_EQ(boxes.Records()[0].text, c.text);
-    EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
-  }
-  EXPECT_TRUE(files.Records().empty());
-  // Nothing can be saved, so nothing is asked at the end.
+// A menu item whose dialog is still to come says so when chosen, and
+// changes nothing.
+TEST_F(MainWindowTest, ItemsWithoutAHandlerSaySo) {
   Add(new Composite);
-  EXPECT_FALSE(Commands().SceneModified());
+  std::vector<int> ids;
+  std::function<void(const std::vector<platform::MenuItem> &)> collect =
+      [&](const std::vector<platform::MenuItem> &items) {
+        for (const platform::MenuItem &item : items) {
+          if (item.IsPopup())
+            collect(item.items);
+          else
+            ids.push_back(item.command);
+        }
+      };
+  collect(MainMenuTemplate().items);
+  int unhandled = 0;
+  for (int id : ids) {
+    QAction *action = Menu().Action(id);
+    ASSERT_NE(action, nullptr) << id;
+    if (MainCommands::FindCommand(id) != nullptr || !action->isEnabled())
+      continue;
+    ++unhandled;
+    boxes->records.clear();
+    action->trigger();
+    ASSERT_EQ(boxes.Records().size(), 1u) << id;
+    EXPECT_EQ(boxes.Records()[0].text, "This command is not available yet.");
+    EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
+    EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconInformation);
+  }
+  EXPECT_GT(unhandled, 0);
+  EXPECT_EQ(TheWorld().ChildCount(), 1u);
+  EXPECT_EQ(window->windowTitle().toStdString(), "TAV: The Demo [UNNAMED.TAV]");
 }
 
 // A directory of its own for a test, removed afterwards.

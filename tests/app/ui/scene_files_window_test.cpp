@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -5,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "app/main_menu.h"
 #include "app/program_records.h"
@@ -12,8 +15,10 @@
 #include "app/scene_file_io.h"
 #include "app/scene_file_io_impl.h"
 #include "app/ui/main_window.h"
+#include "persistence/scene_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_menu.h"
 #include "scene/polyhedral.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
@@ -73,6 +78,64 @@ TEST_F(SceneFilesWindowTest, ASavedSceneOpensAgainWithItsTitle) {
   // New asked about the sphere; nothing else was said.
   ASSERT_EQ(boxes.Records().size(), 1u);
   EXPECT_EQ(boxes.Records()[0].caption, "New");
+}
+
+// The name field of a scene file as a reader sees it.
+std::string StoredName(const std::filesystem::path &path) {
+  std::optional<SceneLoadResult> loaded = LoadSceneFile(path);
+  return loaded ? loaded->scene->FileName : "(unreadable)";
+}
+
+TEST_F(SceneFilesWindowTest, SaveAsWritesTheNewNameIntoTheFile) {
+  TheScene()->World().Link(new Sphere);
+  const std::filesystem::path first = root_ / "first.tav";
+  const std::filesystem::path second = root_ / "second.tav";
+  for (const std::filesystem::path &path : {first, second}) {
+    files.Choose(path.string());
+    window.MainMenu().Action(kCmdSaveAs)->trigger();
+  }
+  EXPECT_EQ(StoredName(first), "first.tav");
+  EXPECT_EQ(StoredName(second), "second.tav");
+  EXPECT_EQ(window.windowTitle().toStdString(), "TAV: The Demo [second.tav]");
+  EXPECT_TRUE(boxes.Records().empty());
+
+  // A Save As that cannot write keeps the scene's name, path and title.
+  files.Choose((root_ / "missing" / "third.tav").string());
+  window.MainMenu().Action(kCmdSaveAs)->trigger();
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].caption, "Error");
+  EXPECT_EQ(TheScene()->FileName, "second.tav");
+  EXPECT_EQ(window.Commands().ScenePath(), second.string());
+  EXPECT_EQ(window.windowTitle().toStdString(), "TAV: The Demo [second.tav]");
+  EXPECT_FALSE(window.Commands().SceneModified());
+}
+
+// Opening a file of another kind must not give an empty scene under its
+// name, or the next Save would write over that file.
+TEST_F(SceneFilesWindowTest, OpeningAFileOfAnotherKindKeepsTheScene) {
+  auto *sphere = new Sphere;
+  sphere->SetName("Moon");
+  TheScene()->World().Link(sphere);
+  const std::filesystem::path moon = root_ / "moon.tav";
+  files.Choose(moon.string());
+  window.MainMenu().Action(kCmdSaveAs)->trigger();
+  const std::filesystem::path notes = root_ / "notes.txt";
+  std::ofstream(notes) << "Moon rises at nine.\n";
+
+  boxes.Answer(platform::IdYes); // to "overwrite the scene in memory ?"
+  files.Choose(notes.string());
+  window.MainMenu().Action(kCmdOpen)->trigger();
+  ASSERT_EQ(boxes.Records().size(), 2u);
+  EXPECT_EQ(boxes.Records()[0].caption, "Open File");
+  EXPECT_EQ(boxes.Records()[1].text,
+            notes.string() + " is not a TAV scene file.");
+  EXPECT_EQ(boxes.Records()[1].caption, "Error");
+  EXPECT_EQ(boxes.Records()[1].Icon(), platform::MbIconExclamation);
+  ASSERT_EQ(TheScene()->World().ChildCount(), 1u);
+  EXPECT_EQ(TheScene()->World().Child(0)->GetName(), "Moon");
+  EXPECT_EQ(window.windowTitle().toStdString(), "TAV: The Demo [moon.tav]");
+  EXPECT_EQ(window.Commands().ScenePath(), moon.string());
+  EXPECT_FALSE(window.Commands().SceneModified());
 }
 
 TEST_F(SceneFilesWindowTest, ImportAddsTheMeshUnderTheWorld) {

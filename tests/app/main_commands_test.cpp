@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "app/main_commands.h"
+#include "app/main_menu.h"
+#include "platform/menu.h"
+#include "scene/composite.h"
+#include "scene/object_selection.h"
+#include "scene/sphere.h"
+
+namespace tav {
+namespace {
+
+using platform::MenuItem;
+
+// The menu items that are offered but whose dialogs are still to come: they
+// say so when chosen. An item leaves this list when its handler joins the
+// table.
+const std::set<int> kNotAvailableYet = {
+    kCmdDirectories,      kCmdRender,      kCmdGridSnapSize, kCmdDragDetail,
+    kCmdViewChangeDetail, kCmdShowObjects, kCmdManipulators, kCmdShowHierarchy,
+};
+
+void Collect(const std::vector<MenuItem> &items,
+             std::vector<const MenuItem *> &commands) {
+  for (const MenuItem &item : items) {
+    if (item.IsPopup())
+      Collect(item.items, commands);
+    else
+      commands.push_back(&item);
+  }
+}
+
+std::vector<const MenuItem *> MenuCommands() {
+  std::vector<const MenuItem *> commands;
+  Collect(MainMenuTemplate().items, commands);
+  return commands;
+}
+
+// Every item of the menu runs a handler, is grayed for having no function,
+// or is one of those still to come; and that list holds nothing else.
+TEST(MainCommandsTest, EveryMenuItemHasAHandlerOrIsGrayedOrListed) {
+  std::set<int> listedInMenu;
+  for (const MenuItem *item : MenuCommands()) {
+    const bool handled = MainCommands::FindCommand(item->command) != nullptr;
+    const bool grayed = (item->flags & platform::MfGrayed) != 0;
+    const bool listed = kNotAvailableYet.contains(item->command);
+    if (listed) {
+      listedInMenu.insert(item->command);
+      EXPECT_FALSE(handled) << item->text << " has its handler now";
+      EXPECT_FALSE(grayed) << item->text;
+    } else {
+      EXPECT_TRUE(handled || grayed) << item->text << " reaches no handler";
+    }
+  }
+  EXPECT_EQ(listedInMenu, kNotAvailableYet);
+}
+
+// Each command is in the table once and can be given, from the menu or by
+// a key; every key reaches a handler or a grayed item.
+TEST(MainCommandsTest, TheTableHoldsEachCommandOnceAndEveryOneIsReachable) {
+  std::set<int> seen;
+  for (const MainCommandEntry &entry : MainCommands::CommandTable()) {
+    EXPECT_TRUE(seen.insert(entry.id).second) << entry.id << " twice";
+    EXPECT_NE(entry.run, nullptr) << entry.id;
+    const bool byKey = std::ranges::any_of(
+        MainAccelerators(), [&](const platform::Accelerator &accelerator) {
+          return accelerator.command == entry.id;
+        });
+    EXPECT_TRUE(MainMenuHasCommand(entry.id) || byKey) << entry.id;
+  }
+  for (const platform::Accelerator &accelerator : MainAccelerators()) {
+    const MenuItem *item = nullptr;
+    for (const MenuItem *candidate : MenuCommands())
+      if (candidate->command == accelerator.command)
+        item = candidate;
+    const bool grayed = item != nullptr && (item->flags & platform::MfGrayed);
+    EXPECT_TRUE(MainCommands::FindCommand(accelerator.command) != nullptr ||
+                grayed)
+        << accelerator.command;
+  }
+}
+
+// The commands on the selection and the clipboard follow them; every other
+// item keeps the state the menu gives it.
+TEST(MainCommandsTest, EnabledStatesFollowTheSelectionAndTheClipboard) {
+  std::set<int> ruled;
+  for (const MainCommandEntry &entry : MainCommands::CommandTable())
+    if (entry.enabled != nullptr)
+      ruled.insert(entry.id);
+  EXPECT_EQ(ruled, (std::set<int>{kCmdCut, kCmdCopy, kCmdPaste, kCmdDelete,
+                                  kCmdMirror, kCmdSetCenter, kCmdResetLcs}));
+
+  Composite group1, group2;
+  Sphere sphere; // its Lcs is its shape, so it is not free
+  const struct {
+    bool selectionExists;
+    std::vector<REAL_OBJECT *> members;
+    bool clipboard;
+    std::set<int> enabled;
+  } cases[] = {
+      {false, {}, false, {}},
+      {true, {}, true, {kCmdPaste}},
+      {true,
+       {&group1},
+       false,
+       {kCmdCut, kCmdCopy, kCmdDelete, kCmdMirror, kCmdSetCenter,
+        kCmdResetLcs}},
+      {true, {&sphere}, false, {kCmdCut, kCmdCopy, kCmdDelete, kCmdMirror}},
+      {true,
+       {&group1, &group2},
+       true,
+       {kCmdPaste, kCmdDelete, kCmdMirror, kCmdSetCenter, kCmdResetLcs}},
+      {true, {&group1, &sphere}, false, {kCmdDelete, kCmdMirror}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto &c = cases[i];
+    ObjectSelection selection;
+    for (REAL_OBJECT *member : c.members)
+      selection.Select(member);
+    const CommandContext context{c.selectionExists ? &selection : nullptr,
+                                 c.clipboard};
+    std::set<int> enabled;
+    for (int id : ruled)
+      if (MainCommands::FindCommand(id)->enabled(context))
+        enabled.insert(id);
+    EXPECT_EQ(enabled, c.enabled) << "case " << i;
+    selection.ClearSelection();
+  }
+}
+
+} // namespace
+} // namespace tav
