@@ -54,9 +54,30 @@ void OwnerDrawButton::paintEvent(QPaintEvent *) {
     onPaint(painter);
 }
 
+namespace {
+
+// The list of a simple combo box: the user moves its selection but, unlike
+// in a list box, cannot clear it (Ctrl+click).
+class ComboList : public QListWidget {
+public:
+  using QListWidget::QListWidget;
+
+protected:
+  QItemSelectionModel::SelectionFlags
+  selectionCommand(const QModelIndex &index,
+                   const QEvent *event) const override {
+    const QItemSelectionModel::SelectionFlags flags =
+        QListWidget::selectionCommand(index, event);
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+      return QItemSelectionModel::NoUpdate;
+    return flags;
+  }
+};
+
+} // namespace
+
 SimpleComboBox::SimpleComboBox(QWidget *parent)
-    : QWidget(parent), edit_(new QLineEdit(this)),
-      list_(new QListWidget(this)) {
+    : QWidget(parent), edit_(new QLineEdit(this)), list_(new ComboList(this)) {
   setFocusProxy(edit_);
 }
 

@@ -300,13 +300,16 @@ void TemplateDialog::Connect(Control &control) {
   }
   case ControlKind::ComboBox: {
     auto *combo = static_cast<SimpleComboBox *>(control.widget);
-    QObject::connect(combo->List(), &QListWidget::currentRowChanged, widget_,
-                     [this, id, combo](int row) {
+    // A click makes a line current before it selects it; the procedure
+    // reads the selection, so it hears of the change once that has moved.
+    QObject::connect(combo->List(), &QListWidget::itemSelectionChanged, widget_,
+                     [this, id, combo] {
                        {
                          Quiet quiet(*this);
-                         QListWidgetItem *item = combo->List()->item(row);
-                         combo->Edit()->setText(item ? item->text()
-                                                     : QString());
+                         const auto selected = combo->List()->selectedItems();
+                         combo->Edit()->setText(selected.isEmpty()
+                                                    ? QString()
+                                                    : selected.front()->text());
                        }
                        Notify(id, Notification::SelectionChanged);
                      });
