@@ -28,6 +28,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"
+#include "platform/safe_write.h"
 #include "platform/window_class.h"
 #include "scene/copy_object.h"
 #include "scene/object_selection.h"
@@ -456,8 +457,8 @@ bool MainCommands::SaveAs() {
   return true;
 }
 
-// The scene is written to a file beside the target and moved over it only
-// when complete, so that a failed save never leaves the old file cut short.
+// The scene goes through the safe write, so that a failed save never leaves
+// the old file cut short or replaced.
 bool MainCommands::WriteSceneTo(const std::string &path) {
   std::ostringstream bytes(std::ios::binary);
   std::string error;
@@ -466,33 +467,11 @@ bool MainCommands::WriteSceneTo(const std::string &path) {
                     error.empty() ? path : path + "\n\r" + error);
     return false;
   }
-  const std::string temporary = path + ".saving";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      ReportFileError("Could not open this file: ", WithSystemReason(path));
-      return false;
-    }
-    const std::string data = std::move(bytes).str();
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      ReportFileError("Could not write this file: ", path);
-      return false;
-    }
-  }
-  std::error_code renameError;
-  std::filesystem::rename(temporary, path, renameError);
-  if (renameError) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    ReportFileError("Could not write this file: ",
-                    path + "\n\r" + renameError.message());
-    return false;
-  }
-  return true;
+  const platform::SafeWriteResult written =
+      platform::SafeWrite(path, std::move(bytes).str());
+  if (!written)
+    ReportFileError({}, written.Message());
+  return static_cast<bool>(written);
 }
 
 void MainCommands::Import() {

@@ -1,20 +1,14 @@
 #include "persistence/scene_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
-#include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/scene.h"
 #include "persistence/scene_writer.h"
 #include "platform/message_box.h"
+#include "platform/safe_write.h"
 #include "platform/window.h"
 
 namespace tav {
@@ -39,75 +33,6 @@ bool ReadAll(std::istream &in, std::vector<std::uint8_t> &bytes) {
   }
   bytes.resize(size);
   return !in.bad();
-}
-
-// A file descriptor closed on every path.
-class FileDescriptor {
-public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { Close(); }
-  FileDescriptor(const FileDescriptor &) = delete;
-  FileDescriptor &operator=(const FileDescriptor &) = delete;
-  int Get() const { return fd_; }
-  bool Close() {
-    if (fd_ < 0)
-      return true;
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0;
-  }
-
-private:
-  int fd_;
-};
-
-bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// The mode open() gives a new file: 0666 less the process's umask.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// The whole file beside the target under a fresh name, flushed, then moved
-// over the target.
-bool ReplaceFile(const std::filesystem::path &path,
-                 std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path directory =
-      path.has_parent_path() ? path.parent_path() : ".";
-  std::string temporary =
-      (directory / ("." + path.filename().string() + ".XXXXXX")).string();
-  FileDescriptor fd(::mkstemp(temporary.data()));
-  if (fd.Get() < 0)
-    return false;
-  const auto discard = [&temporary] { ::unlink(temporary.c_str()); };
-  // mkstemp makes the file private; a scene file gets the mode of the file
-  // it replaces, or that of any new file.
-  struct stat old {};
-  const mode_t mode =
-      ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  if (!WriteFully(fd.Get(), bytes) || ::fchmod(fd.Get(), mode) != 0 ||
-      ::fsync(fd.Get()) != 0 || !fd.Close()) {
-    discard();
-    return false;
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    discard();
-    return false;
-  }
-  return true;
 }
 
 } // namespace
@@ -210,8 +135,10 @@ bool SaveSceneFile(const Scene &scene, const std::filesystem::path &path) {
     ShowError(refusal + "\n\rThe scene was not saved.");
     return false;
   }
-  if (!ReplaceFile(path, *bytes)) {
-    ShowError("Could not write this file: " + path.string());
+  if (const platform::SafeWriteResult written =
+          platform::SafeWrite(path, *bytes);
+      !written) {
+    ShowError(written.Message());
     return false;
   }
   return true;

@@ -61,11 +61,11 @@ std::optional<std::vector<std::uint8_t>> SceneFileBytes(const Scene &scene,
 // scene (nothing is written then) or the stream failed. Shows no message.
 bool SaveScene(const Scene &scene, std::ostream &out, std::string &error);
 
-// Saves the scene file to path: written in full to a new file in the same
-// directory, flushed to the disk and only then renamed over path, so that
-// the old file stays untouched when anything goes wrong. A scene the format
-// cannot hold is refused with its reason, a failed write with "Could not
-// write this file: <path>", both in a message box with the caption "Error".
+// Saves the scene file to path through the safe write (the old file stays
+// untouched when anything goes wrong). A scene the format cannot hold is
+// refused with its reason, a failed write with "Could not write this file:
+// <path>" and the system's reason on a second line, both in a message box
+// with the caption "Error".
 bool SaveSceneFile(const Scene &scene, const std::filesystem::path &path);
 
 } // namespace tav

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "persistence/file_layout.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
+#include "platform/safe_write.h"
 #include "scene/arc3d.h"
 #include "scene/composite.h"
 #include "scene/line.h"
@@ -131,20 +133,34 @@ TEST(SavingScenes, TheFileIsReplacedOnlyWhenWrittenInFull) {
   // Nothing is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
 
-  // A target that cannot be replaced (a directory) and one in a directory
-  // that does not exist: the message, and nothing changes.
+  // A full disk, a target that cannot be replaced (a directory) and one in
+  // a directory that does not exist: the message with the reason, and
+  // nothing changes.
   const fs::path occupied = dir / "OCCUPIED.TAV";
   fs::create_directory(occupied);
   SetContents(occupied / "inside", "x");
-  const fs::path nowhere = dir / "missing" / "SCENE.TAV";
-  for (const fs::path &path : {occupied, nowhere}) {
-    platform::ScopedMessageBoxRecorder failures;
-    EXPECT_FALSE(SaveSceneFile(scene, path));
-    ASSERT_EQ(failures.Records().size(), 1u);
-    EXPECT_EQ(failures.Records()[0].text,
-              "Could not write this file: " + path.string());
-    EXPECT_EQ(failures.Records()[0].caption, "Error");
+  const struct {
+    fs::path path;
+    std::string reason;
+    bool diskFull;
+  } failures[] = {
+      {target, "No space left on device", true},
+      {occupied, "Is a directory", false},
+      {dir / "missing" / "SCENE.TAV", "No such file or directory", false},
+  };
+  for (const auto &failure : failures) {
+    platform::ScopedMessageBoxRecorder shown;
+    std::optional<platform::ScopedWriteFault> full;
+    if (failure.diskFull)
+      full.emplace(ENOSPC, 10);
+    EXPECT_FALSE(SaveSceneFile(scene, failure.path));
+    ASSERT_EQ(shown.Records().size(), 1u);
+    EXPECT_EQ(shown.Records()[0].text,
+              "Could not write this file: " + failure.path.string() + "\n\r" +
+                  failure.reason);
+    EXPECT_EQ(shown.Records()[0].caption, "Error");
   }
+  EXPECT_EQ(Contents(target), bytes);
   EXPECT_TRUE(fs::is_directory(occupied));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
   EXPECT_TRUE(boxes.Records().empty());

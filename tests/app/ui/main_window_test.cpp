@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -26,6 +28,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/registered_messages.h"
+#include "platform/safe_write.h"
 #include "platform/window_class.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
@@ -636,6 +639,25 @@ TEST(MainWindowFileTest, OpenAndSaveGoThroughTheSceneFile) {
   EXPECT_EQ(written.str(), "Gate\nTower\n");
   EXPECT_FALSE(window.Commands().SceneModified());
   EXPECT_EQ(boxes.Records().size(), 1u);
+
+  // On a full disk the saved file stays as it was and the scene changed.
+  world.Child(0)->SetName("Moat");
+  {
+    platform::ScopedWriteFault full(ENOSPC, 2);
+    window.Commands().Execute(kCmdSave);
+  }
+  ASSERT_EQ(boxes.Records().size(), 2u);
+  EXPECT_EQ(boxes.Records()[1].text,
+            "Could not write this file: " + path.string() +
+                "\n\rNo space left on device");
+  EXPECT_EQ(boxes.Records()[1].caption, "Error");
+  std::ifstream again(path);
+  std::stringstream kept;
+  kept << again.rdbuf();
+  EXPECT_EQ(kept.str(), "Gate\nTower\n");
+  EXPECT_TRUE(window.Commands().SceneModified());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory), {}),
+            1);
 }
 
 // Closing the window (or Exit) with unsaved work asks first.
