@@ -55,18 +55,14 @@ CrlfOstream::CrlfOstream(std::streambuf *target)
 
 CrlfOstream::~CrlfOstream() { flush(); }
 
-bool CrlfTextFile::Open(const std::string &path) {
-  // Binary: the line ends are made here, not by the library.
-  return file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary) !=
-         nullptr;
-}
+CrlfTextFile::CrlfTextFile(std::filesystem::path path)
+    : path_(std::move(path)) {}
 
-bool CrlfTextFile::Close() {
-  if (!file_.is_open())
-    return false;
+platform::SafeWriteResult CrlfTextFile::Close() {
   stream_.flush();
-  const bool written = stream_.good() && buffer_.Good();
-  return file_.close() != nullptr && written;
+  if (!stream_.good() || !buffer_.Good())
+    return {false, path_.string(), "The text could not be kept in memory."};
+  return platform::SafeWrite(path_, text_.view());
 }
 
 } // namespace tav

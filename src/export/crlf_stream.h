@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
-#include <fstream>
+#include <filesystem>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
+
+#include "platform/safe_write.h"
 
 namespace tav {
 
@@ -51,23 +54,23 @@ private:
   CrlfStreamBuffer buffer_;
 };
 
-// A text file written with CRLF line ends, replacing an existing file.
+// A text file written with CRLF line ends: the text is collected in memory
+// and written as a whole through the safe write when the file is closed,
+// so that a failure leaves an existing file as it was.
 class CrlfTextFile {
 public:
-  CrlfTextFile() = default;
+  explicit CrlfTextFile(std::filesystem::path path);
   CrlfTextFile(const CrlfTextFile &) = delete;
   CrlfTextFile &operator=(const CrlfTextFile &) = delete;
 
-  // False when the file cannot be created.
-  bool Open(const std::string &path);
   std::ostream &Stream() { return stream_; }
-  // Writes the rest and closes the file; false when anything could not be
-  // written.
-  bool Close();
+  // Writes the file; the failure names the path and the reason.
+  platform::SafeWriteResult Close();
 
 private:
-  std::filebuf file_;
-  CrlfStreamBuffer buffer_{&file_};
+  std::filesystem::path path_;
+  std::stringbuf text_;
+  CrlfStreamBuffer buffer_{&text_};
   std::ostream stream_{&buffer_};
 };
 

@@ -17,6 +17,7 @@
 #include "export/scene_export.h"
 #include "persistence/scene_file.h"
 #include "platform/program_start.h"
+#include "platform/safe_write.h"
 #include "scene/world.h"
 
 namespace tav {
@@ -231,14 +232,10 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
     }
   } else {
     const std::string path = options.output.empty() ? title : options.output;
-    CrlfTextFile file;
-    if (!file.Open(path)) {
-      err << "tav: cannot create " << path << '\n';
-      return kFailed;
-    }
+    CrlfTextFile file(path);
     WriteSceneText(file.Stream(), scene, scene.Renderer);
-    if (!file.Close()) {
-      err << "tav: cannot write " << path << '\n';
+    if (const platform::SafeWriteResult written = file.Close(); !written) {
+      err << "tav: cannot write " << path << ": " << written.reason << '\n';
       return kFailed;
     }
     title = FileTitle(path);
@@ -262,14 +259,10 @@ PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
   const fs::path &dir = directory.Path();
   const std::string sceneName = "scene.pov";
   {
-    CrlfTextFile file;
-    if (!file.Open((dir / sceneName).string())) {
-      run.error = "cannot write the scene text";
-      return run;
-    }
+    CrlfTextFile file(dir / sceneName);
     WritePOVScene(file.Stream(), scene, ReadPovLanguage());
-    if (!file.Close()) {
-      run.error = "cannot write the scene text";
+    if (const platform::SafeWriteResult written = file.Close(); !written) {
+      run.error = "cannot write the scene text: " + written.reason;
       return run;
     }
   }
@@ -304,10 +297,15 @@ PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
   std::error_code error;
   if (run.exitStatus != 0 || !fs::is_regular_file(dir / imageName, error))
     return run;
-  fs::copy_file(dir / imageName, imagePath,
-                fs::copy_options::overwrite_existing, error);
-  if (error) {
-    run.error = "cannot write " + imagePath + ": " + error.message();
+  const std::string image = ReadFile(dir / imageName);
+  if (image.empty()) {
+    run.error = "cannot read the image POV-Ray wrote";
+    return run;
+  }
+  const platform::SafeWriteResult written =
+      platform::SafeWrite(imagePath, image);
+  if (!written) {
+    run.error = "cannot write " + imagePath + ": " + written.reason;
     return run;
   }
   run.rendered = true;

@@ -1,12 +1,12 @@
 #include "export/pov_support.h"
 
 #include <charconv>
-#include <fstream>
 #include <system_error>
 
 #include "export/crlf_stream.h"
 #include "export/renderer_info.h"
 #include "platform/profile.h"
+#include "platform/safe_write.h"
 #include "platform/user_directories.h"
 
 namespace tav {
@@ -44,10 +44,7 @@ bool InstallTavInclude() {
     return true;
   if (!MakeDirectories(path.parent_path()))
     return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const std::string_view text = TavIncludeText();
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  return static_cast<bool>(out.flush());
+  return static_cast<bool>(platform::SafeWrite(path, TavIncludeText()));
 }
 
 std::string DefaultPovIncludeText() {
@@ -65,12 +62,10 @@ bool WritePovOptionFile(const fs::path &directory) {
     return true;
   if (!MakeDirectories(directory))
     return false;
-  CrlfTextFile file;
-  if (!file.Open(path.string()))
-    return false;
+  CrlfTextFile file(path);
   file.Stream() << kPovOptionText << TavIncludePath().parent_path().string()
                 << '\n';
-  return file.Close();
+  return static_cast<bool>(file.Close());
 }
 
 bool PovLanguage::Classic() const {

@@ -1,13 +1,13 @@
 #include "export/render_command.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "app/scene.h"
 #include "export/number_forms.h"
 #include "export/pov_support.h"
 #include "export/renderer_table.h"
 #include "export/scene_export.h"
+#include "platform/safe_write.h"
 
 namespace tav {
 namespace {
@@ -186,11 +186,7 @@ std::string BuildCommandLine(const Scene &scene, const RendererTable &renderers,
 
 bool WriteTraceBat(const std::string &command, const RendererInfo &info) {
   const std::string path = info.ScenesDirectory() + "trace.bat";
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out)
-    return false;
-  out.write(command.data(), static_cast<std::streamsize>(command.size()));
-  return static_cast<bool>(out.flush());
+  return static_cast<bool>(platform::SafeWrite(path, command));
 }
 
 void WriteRenderBatch(const Scene &scene, const RendererTable &renderers,

@@ -321,15 +321,13 @@ bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title) {
   std::string path = title;
   if (!ExportFileDialog(owner, path, title, extension, info))
     return false;
-  CrlfTextFile file;
-  if (!file.Open(path)) {
-    platform::MessageBox(owner, "File open error occurred !", ProgramTitle(),
+  CrlfTextFile file(path);
+  WriteSceneText(file.Stream(), scene, scene.Renderer);
+  if (const platform::SafeWriteResult written = file.Close(); !written) {
+    platform::MessageBox(owner, written.Message(), ProgramTitle(),
                          platform::MbOk | platform::MbIconExclamation);
     return false;
   }
-  WriteSceneText(file.Stream(), scene, scene.Renderer);
-  // Write errors after opening go unreported, as with any text stream.
-  file.Close();
   if (scene.Renderer == RendererIndex::POV)
     PreparePovDirectories(info);
   return true;

@@ -58,7 +58,8 @@ bool PreparePovDirectories(const RendererInfo &pov);
 // The Export command: the file dialog, then the scene for its renderer
 // into the chosen file (text with CRLF line ends). title receives the
 // chosen name without path. False when the user cancelled or the file could
-// not be created ("File open error occurred !").
+// not be written ("Could not write this file: <path>" and the reason; an
+// existing file stays as it was).
 bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title);
 // The same for the program's scene and renderer descriptions.
 bool ExportScene(std::string &title);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "golden_scene.h"
 #include "persistence/scene_file.h"
 #include "platform/profile.h"
+#include "platform/safe_write.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
 
@@ -120,6 +122,24 @@ TEST_F(ExportCommandTest, WritesWhatExportWrites) {
   EXPECT_EQ(ExportSceneCommand(*scene_, {"s.tav", {}, "/no/such/dir/x", true},
                                *renderers_, out, err),
             1);
+}
+
+// A failed export leaves an earlier one whole and writes no batch file.
+TEST_F(ExportCommandTest, AFailedExportKeepsTheOldSceneText) {
+  const fs::path old = root_ / "old.pov";
+  std::ofstream(old, std::ios::binary) << "earlier export";
+  std::ostringstream out, err;
+  {
+    platform::ScopedWriteFault full(ENOSPC, 100);
+    EXPECT_EQ(ExportSceneCommand(
+                  *scene_, {"s.tav", RendererIndex::POV, old.string(), true},
+                  *renderers_, out, err),
+              1);
+  }
+  EXPECT_EQ(err.str(), "tav: cannot write " + old.string() +
+                           ": No space left on device\n");
+  EXPECT_EQ(test::ReadBytes(old), "earlier export");
+  EXPECT_FALSE(fs::exists(root_ / "scenes" / "trace.bat"));
 }
 
 TEST_F(ExportCommandTest, ReadsTheSceneFileItIsGiven) {
@@ -264,6 +284,18 @@ TEST_F(PovRenderTest, ProblemsOfTheRendererAreReported) {
   EXPECT_NE(err.str().find("Parse Error"), std::string::npos) << err.str();
   EXPECT_FALSE(fs::exists(root_ / "broken.png"));
   EXPECT_EQ(out.str(), "");
+}
+
+// The image goes through the safe write: a read-only image stays as it was.
+TEST_F(PovRenderTest, AReadOnlyImageIsNotReplaced) {
+  const fs::path image = root_ / "kept.tga";
+  std::ofstream(image, std::ios::binary) << "earlier image";
+  fs::permissions(image, fs::perms::owner_read);
+  const PovRun run = Render(image);
+  EXPECT_FALSE(run.rendered);
+  EXPECT_EQ(run.error,
+            "cannot write " + image.string() + ": Permission denied");
+  EXPECT_EQ(test::ReadBytes(image), "earlier image");
 }
 
 // What "make run" does without a display.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "export/renderer_table.h"
 #include "golden_scene.h"
 #include "platform/program_start.h"
+#include "platform/safe_write.h"
 #include "support/temp_environment.h"
 
 namespace tav {
@@ -187,6 +189,13 @@ TEST(RenderCommandTest, TheBatchFileHoldsTheLineAlone) {
   EXPECT_FALSE(WriteTraceBat("x", info));
   fs::create_directories(root / "scenes");
   ASSERT_TRUE(WriteTraceBat("povray -iA.pov\nsecond", info));
+  EXPECT_EQ(test::ReadBytes(root / "scenes" / "trace.bat"),
+            "povray -iA.pov\nsecond");
+  {
+    // A full disk keeps the previous batch file whole.
+    platform::ScopedWriteFault full(ENOSPC, 3);
+    EXPECT_FALSE(WriteTraceBat("povray -iB.pov", info));
+  }
   EXPECT_EQ(test::ReadBytes(root / "scenes" / "trace.bat"),
             "povray -iA.pov\nsecond");
 

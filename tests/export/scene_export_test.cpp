@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/safe_write.h"
 #include "platform/user_directories.h"
 #include "scene/camera.h"
 #include "scene/world.h"
@@ -244,16 +247,52 @@ TEST_F(SceneExportTest, ExportWritesCrlfTextAndWhatPovRayNeeds) {
   EXPECT_TRUE(fs::is_directory(root_ / "images"));
 }
 
-TEST_F(SceneExportTest, AFileThatCannotBeCreatedIsReported) {
-  platform::ScopedFileDialogScript dialogs;
-  platform::ScopedMessageBoxRecorder boxes;
-  dialogs.Choose((root_ / "missing" / "dir" / "x.pi").string());
-  std::string title;
-  EXPECT_FALSE(ExportScene(scene_, *renderers_, title));
-  ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].text, "File open error occurred !");
-  EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
-  EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconExclamation);
+// A failed export names the path and the reason and leaves an earlier
+// export as it was.
+TEST_F(SceneExportTest, AFailedExportKeepsTheOldFile) {
+  const fs::path old = root_ / "scenes" / "old.pi";
+  fs::create_directories(old.parent_path());
+  std::ofstream(old, std::ios::binary) << "earlier export";
+  const struct {
+    fs::path path;
+    std::string reason;
+  } cases[] = {
+      {old, "No space left on device"},
+      {root_ / "missing" / "dir" / "x.pi", "No such file or directory"},
+  };
+  for (const auto &c : cases) {
+    platform::ScopedFileDialogScript dialogs;
+    platform::ScopedMessageBoxRecorder boxes;
+    platform::ScopedWriteFault full(ENOSPC, 100);
+    dialogs.Choose(c.path.string());
+    std::string title;
+    EXPECT_FALSE(ExportScene(scene_, *renderers_, title));
+    ASSERT_EQ(boxes.Records().size(), 1u);
+    EXPECT_EQ(boxes.Records()[0].text, "Could not write this file: " +
+                                           c.path.string() + "\n\r" + c.reason);
+    EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
+    EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconExclamation);
+  }
+  EXPECT_EQ(test::ReadBytes(old), "earlier export");
+  EXPECT_EQ(std::distance(fs::directory_iterator(old.parent_path()), {}), 1);
+}
+
+// The files POV-Ray needs are written only when missing, so a cut-short
+// one would stay for good: a failed write leaves none.
+TEST_F(SceneExportTest, WhatPovRayNeedsIsWrittenWholeOrNotAtAll) {
+  const RendererInfo &pov = renderers_->RendererInfoFor(RendererIndex::POV);
+  const fs::path option = fs::path(pov.ScenesDirectory()) / kPovOptionFileName;
+  fs::remove(TavIncludePath());
+  {
+    platform::ScopedWriteFault full(ENOSPC, 10);
+    EXPECT_FALSE(PreparePovDirectories(pov));
+  }
+  EXPECT_FALSE(fs::exists(TavIncludePath()));
+  EXPECT_FALSE(fs::exists(option));
+  EXPECT_TRUE(PreparePovDirectories(pov));
+  EXPECT_EQ(test::ReadBytes(TavIncludePath()), TavIncludeText());
+  EXPECT_NE(test::ReadBytes(option).find("\r\nOutput_File_Type=T\r\n"),
+            std::string::npos);
 }
 
 TEST_F(SceneExportTest, ANewSceneIncludesTavIncForPovRay) {
