@@ -1,7 +1,6 @@
 #include "platform/wmf_device_context.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/window_class.h"
 
@@ -313,15 +312,9 @@ std::vector<std::uint8_t> WmfDeviceContext::Bytes() const {
   return out;
 }
 
-bool WmfDeviceContext::Save(const std::filesystem::path &path) const {
-  const std::vector<std::uint8_t> bytes = Bytes();
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file)
-    return false;
-  file.write(reinterpret_cast<const char *>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return static_cast<bool>(file);
+SafeWriteResult
+WmfDeviceContext::Save(const std::filesystem::path &path) const {
+  return SafeWrite(path, Bytes());
 }
 
 } // namespace tav::platform

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device_context.h"
+#include "platform/safe_write.h"
 
 namespace tav::platform {
 
@@ -40,8 +41,8 @@ public:
 
   // The whole file as drawn so far.
   std::vector<std::uint8_t> Bytes() const;
-  // Writes Bytes() to the file; false when it cannot be written completely.
-  bool Save(const std::filesystem::path &path) const;
+  // Writes Bytes() to the file through the safe write.
+  SafeWriteResult Save(const std::filesystem::path &path) const;
 
   // The bounds of everything drawn (left, top, right, bottom), or
   // (0, 0, width, height) when nothing was.

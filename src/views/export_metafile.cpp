@@ -34,8 +34,9 @@ std::string ProposedMetafileName(std::string_view sceneFileName) {
   return std::string(sceneFileName.substr(0, dot)) + ".wmf";
 }
 
-bool ExportMetafile(Viewport &view, BASE3D &root,
-                    const std::filesystem::path &fileName, bool drawGrid) {
+platform::SafeWriteResult ExportMetafile(Viewport &view, BASE3D &root,
+                                         const std::filesystem::path &fileName,
+                                         bool drawGrid) {
   platform::WmfDeviceContext metafile(view.ClientRect().Width(),
                                       view.ClientRect().Height());
   platform::DeviceContext *previous = view.hdc;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/safe_write.h"
 #include "platform/window.h"
 #include "views/print_view.h"
 
@@ -26,9 +27,9 @@ std::string ProposedMetafileName(std::string_view sceneFileName);
 
 // Writes the objects under root (the grid first when asked for) into a
 // Windows metafile: mode draw, pen width 1, the export detail, in view
-// coordinates with y downward centred on (0, 0). False when the file cannot
-// be written.
-bool ExportMetafile(Viewport &view, BASE3D &root,
-                    const std::filesystem::path &fileName, bool drawGrid);
+// coordinates with y downward centred on (0, 0), through the safe write.
+platform::SafeWriteResult ExportMetafile(Viewport &view, BASE3D &root,
+                                         const std::filesystem::path &fileName,
+                                         bool drawGrid);
 
 } // namespace tav

@@ -62,8 +62,8 @@ bool PrintView(Viewport &view, BASE3D &root, BASE3D &drawRoot, DrawMode mode,
 
   if (printer.NewFrame() < 1)
     return false;
-  printer.EndDoc();
-  return true;
+  // Ending the document is what writes a file.
+  return printer.EndDoc() >= 1;
 }
 
 } // namespace tav

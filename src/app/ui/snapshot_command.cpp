@@ -15,6 +15,7 @@
 #include "app/scene.h"
 #include "app/settings.h"
 #include "persistence/scene_file.h"
+#include "platform/qt/qt_safe_write.h"
 #include "views/ui/viewing_area_snapshot.h"
 #include "views/viewport_table.h"
 
@@ -111,9 +112,11 @@ int RunSnapshotCommand(int argc, char **argv) {
     const QImage image =
         RenderViewingAreaSnapshot(request.width, request.height,
                                   request.hiddenSurface, request.background);
-    if (image.isNull() ||
-        !image.save(QString::fromStdString(request.output), "PNG")) {
-      std::cerr << "tav: could not write this file: " << request.output << '\n';
+    const platform::SafeWriteResult written =
+        platform::qt::SafeWriteImage(request.output, image, "PNG");
+    if (!written) {
+      std::cerr << "tav: could not write this file: " << request.output << ": "
+                << written.reason << '\n';
       status = 1;
     } else {
       std::cout << request.output << '\n';

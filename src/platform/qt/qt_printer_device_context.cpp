@@ -1,11 +1,13 @@
 #include "platform/qt/qt_printer_device_context.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/qt/qt_safe_write.h"
 #include "platform/qt/qt_text.h"
 
 namespace tav::platform::qt {
@@ -32,11 +34,14 @@ QtPrinterDeviceContext::ForDefaultPrinter() {
 
 std::unique_ptr<QtPrinterDeviceContext>
 QtPrinterDeviceContext::ForPdfFile(const std::filesystem::path &path) {
-  auto writer = std::make_unique<QPdfWriter>(ToQString(path.string()));
+  auto bytes = std::make_unique<QBuffer>();
+  bytes->open(QIODevice::WriteOnly);
+  auto writer = std::make_unique<QPdfWriter>(bytes.get());
   writer->setResolution(kPdfResolution);
   writer->setPageSize(QPageSize(QPageSize::A4));
   writer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
   auto context = std::make_unique<QtPrinterDeviceContext>(std::move(writer));
+  context->pdfBytes_ = std::move(bytes);
   context->outputFile_ = path;
   return context;
 }
@@ -77,7 +82,14 @@ int QtPrinterDeviceContext::EndDoc() {
   if (!painter_.isActive())
     return kEscapeFailed;
   page_.reset();
-  return painter_.end() ? kEscapeDone : kEscapeFailed;
+  if (!painter_.end())
+    return kEscapeFailed;
+  if (pdfBytes_) {
+    written_ = SafeWrite(outputFile_, pdfBytes_->data());
+    if (!written_)
+      return kEscapeFailed;
+  }
+  return kEscapeDone;
 }
 
 QtDeviceContext *QtPrinterDeviceContext::Page() {

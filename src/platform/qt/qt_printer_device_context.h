@@ -7,8 +7,10 @@
 #include <string>
 
 #include "platform/qt/qt_device_context.h"
+#include "platform/safe_write.h"
 #include "views/printer_device_context.h"
 
+class QBuffer;
 class QPagedPaintDevice;
 
 namespace tav::platform::qt {
@@ -23,7 +25,8 @@ class QtPrinterDeviceContext : public PrinterDeviceContext {
 public:
   // The system's default printer; null when none is set up.
   static std::unique_ptr<QtPrinterDeviceContext> ForDefaultPrinter();
-  // A one-page PDF document written to path when it ends.
+  // A one-page PDF document, made in memory and written to path through the
+  // safe write when it ends.
   static std::unique_ptr<QtPrinterDeviceContext>
   ForPdfFile(const std::filesystem::path &path);
 
@@ -50,14 +53,19 @@ public:
 
   // The file a PDF document goes to; empty for a system printer.
   const std::filesystem::path &OutputFile() const { return outputFile_; }
+  // How writing the PDF file ended; not written before EndDoc.
+  const SafeWriteResult &Written() const { return written_; }
 
 private:
   // The page context, a new page first when the last one was ended; null
   // outside a document.
   QtDeviceContext *Page();
 
+  // The PDF document's bytes; outlives the writer that fills it.
+  std::unique_ptr<QBuffer> pdfBytes_;
   std::unique_ptr<QPagedPaintDevice> device_;
   std::filesystem::path outputFile_;
+  SafeWriteResult written_;
   QPainter painter_;
   std::unique_ptr<QtDeviceContext> page_;
   bool pageEnded_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/window_class.h"
 
@@ -179,14 +178,9 @@ std::string SvgDeviceContext::Text() const {
   return text;
 }
 
-bool SvgDeviceContext::Save(const std::filesystem::path &path) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out)
-    return false;
-  const std::string text = Text();
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return static_cast<bool>(out);
+platform::SafeWriteResult
+SvgDeviceContext::Save(const std::filesystem::path &path) const {
+  return platform::SafeWrite(path, Text());
 }
 
 } // namespace tav

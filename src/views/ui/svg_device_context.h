@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/device_context.h"
+#include "platform/safe_write.h"
 
 namespace tav {
 
@@ -37,8 +38,8 @@ public:
 
   // The whole document as drawn so far.
   std::string Text() const;
-  // Writes Text() to the file; false when it cannot be written completely.
-  bool Save(const std::filesystem::path &path) const;
+  // Writes Text() to the file through the safe write.
+  platform::SafeWriteResult Save(const std::filesystem::path &path) const;
 
 private:
   platform::Point Device(int x, int y) const {

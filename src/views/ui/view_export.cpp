@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_safe_write.h"
 #include "platform/qt/qt_text.h"
 #include "platform/window_class.h"
 #include "views/draw_scene.h"
@@ -32,8 +33,9 @@ int ClientHeight(const Viewport &view) {
   return std::max(view.ClientRect().Height(), 1);
 }
 
-bool ExportSvg(Viewport &view, BASE3D &root, const std::filesystem::path &path,
-               bool drawGrid) {
+platform::SafeWriteResult ExportSvg(Viewport &view, BASE3D &root,
+                                    const std::filesystem::path &path,
+                                    bool drawGrid) {
   SvgDeviceContext svg(ClientWidth(view), ClientHeight(view),
                        ViewportBackground());
   DrawInView(view, root, DrawMode::Draw, 1, kStaticDetail, drawGrid, svg);
@@ -83,12 +85,13 @@ QImage RenderViewImage(Viewport &view, BASE3D &root, bool drawGrid) {
   return image;
 }
 
-bool ExportView(Viewport &view, BASE3D &root, const std::filesystem::path &path,
-                bool drawGrid) {
+platform::SafeWriteResult ExportView(Viewport &view, BASE3D &root,
+                                     const std::filesystem::path &path,
+                                     bool drawGrid) {
   switch (ExportFormatOf(path)) {
   case ViewExportFormat::Png:
-    return RenderViewImage(view, root, drawGrid)
-        .save(platform::qt::ToQString(path.string()), "PNG");
+    return platform::qt::SafeWriteImage(
+        path, RenderViewImage(view, root, drawGrid), "PNG");
   case ViewExportFormat::Svg:
     return ExportSvg(view, root, path, drawGrid);
   case ViewExportFormat::Metafile:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file_dialog.h"
+#include "platform/safe_write.h"
 
 namespace tav {
 
@@ -32,8 +33,9 @@ QImage RenderViewImage(Viewport &view, BASE3D &root, bool drawGrid);
 
 // Writes the view in the format of the file's extension: a metafile in view
 // coordinates centred on (0, 0), or a PNG image or SVG picture of the view
-// as it looks on screen. False when the file cannot be written.
-bool ExportView(Viewport &view, BASE3D &root, const std::filesystem::path &path,
-                bool drawGrid);
+// as it looks on screen, through the safe write.
+platform::SafeWriteResult ExportView(Viewport &view, BASE3D &root,
+                                     const std::filesystem::path &path,
+                                     bool drawGrid);
 
 } // namespace tav

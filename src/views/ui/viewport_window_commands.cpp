@@ -198,6 +198,7 @@ void ViewportWindow::Print() {
                          : static_cast<BASE3D &>(*root);
   std::filesystem::path pdfPath;
   bool printed = false;
+  std::string reason;
   {
     platform::WaitCursor wait;
     if (std::unique_ptr<PrinterDeviceContext> printer = OpenDefaultPrinter()) {
@@ -216,6 +217,8 @@ void ViewportWindow::Print() {
         platform::qt::QtPrinterDeviceContext::ForPdfFile(pdfPath);
     printed = PrintView(*view, *root, drawRoot, DrawMode::Draw,
                         kPrinterPenWidth, kStaticDetail, state.GridOn, *pdf);
+    if (!pdf->Written().reason.empty())
+      reason = "\n\r" + pdf->Written().reason;
   }
   if (printed)
     platform::MessageBox(this,
@@ -226,7 +229,7 @@ void ViewportWindow::Print() {
     platform::MessageBox(
         this,
         "No printer is set up, and the page could not be written to\n\r" +
-            pdfPath.string(),
+            pdfPath.string() + reason,
         "Print", platform::MbOk | platform::MbIconExclamation);
 }
 
@@ -257,14 +260,14 @@ void ViewportWindow::Export(ViewExportFormat preferred) {
   BASE3D &drawRoot = scope == DrawingScope::Selection
                          ? static_cast<BASE3D &>(*state.Selection())
                          : static_cast<BASE3D &>(*root);
-  bool written = false;
+  platform::SafeWriteResult written;
   {
     platform::WaitCursor wait;
     written = ExportView(*view, drawRoot, chosen->path, state.GridOn);
   }
   if (!written)
-    platform::MessageBox(this, "Could not write this file: " + chosen->path,
-                         "Error", platform::MbOk | platform::MbIconExclamation);
+    platform::MessageBox(this, written.Message(), "Error",
+                         platform::MbOk | platform::MbIconExclamation);
 }
 
 } // namespace tav

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/recording_device_context.h"
+#include "platform/safe_write.h"
 #include "scene/box.h"
 #include "scene/camera.h"
 #include "scene/object_selection.h"
@@ -315,13 +317,39 @@ TEST_F(ViewportCommandsTest, ExportAsksAboutTheSelectionAndReportsFailure) {
   EXPECT_EQ(boxes.Records()[0].caption, "To Windows MetaFile");
   EXPECT_TRUE(dialog.Records().empty()); // cancelled before the dialog
 
-  dialog.Choose("/nonexistent-directory/view.wmf");
-  boxes.Answer(platform::IdYes);
-  window(1).SystemCommand(kCmdToMetafile);
-  ASSERT_EQ(boxes.Records().size(), 3u);
-  EXPECT_EQ(boxes.Records()[2].text,
-            "Could not write this file: /nonexistent-directory/view.wmf");
-  EXPECT_EQ(boxes.Records()[2].caption, "Error");
+  // Every format goes through the safe write: on a full disk the earlier
+  // file stays whole, and the message gives the reason.
+  const std::filesystem::path dir = MakeTempDirectory();
+  const struct {
+    std::filesystem::path path;
+    std::string reason;
+  } failures[] = {
+      {"/nonexistent-directory/view.wmf", "No such file or directory"},
+      {dir / "view.wmf", "No space left on device"},
+      {dir / "view.png", "No space left on device"},
+      {dir / "view.svg", "No space left on device"},
+  };
+  for (const auto &failure : failures) {
+    SCOPED_TRACE(failure.path);
+    if (failure.path.parent_path() == dir)
+      std::ofstream(failure.path, std::ios::binary) << "earlier";
+    platform::ScopedWriteFault full(ENOSPC, 4);
+    dialog.Choose(failure.path.string());
+    boxes.Answer(platform::IdYes);
+    const std::size_t shown = boxes.Records().size();
+    window(1).SystemCommand(kCmdToMetafile);
+    ASSERT_EQ(boxes.Records().size(), shown + 2);
+    EXPECT_EQ(boxes.Records().back().text,
+              "Could not write this file: " + failure.path.string() + "\n\r" +
+                  failure.reason);
+    EXPECT_EQ(boxes.Records().back().caption, "Error");
+  }
+  for (const char *name : {"view.wmf", "view.png", "view.svg"})
+    EXPECT_EQ(FileStart(dir / name, 100), "earlier") << name;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                          std::filesystem::directory_iterator()),
+            3);
+  std::filesystem::remove_all(dir);
   state().EnsureSelection().Deselect(box);
 }
 

@@ -1,11 +1,13 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/qt/qt_printer_device_context.h"
+#include "platform/safe_write.h"
 #include "support/temp_environment.h"
 #include "views/ui/print_output.h"
 #include "views/ui/svg_device_context.h"
@@ -90,10 +92,27 @@ TEST(QtPrinterDeviceContextTest, WritesAOnePagePdf) {
   EXPECT_EQ(content.str().substr(0, 5), "%PDF-");
   EXPECT_NE(content.str().find("/Title"), std::string::npos);
 
-  // A place that cannot be written fails at the start.
-  auto nowhere = platform::qt::QtPrinterDeviceContext::ForPdfFile(
-      dir / "missing" / "page.pdf");
-  EXPECT_LT(nowhere->StartDoc("Printing TAV Viewport"), 1);
+  // The document is written when it ends: a place that cannot be written
+  // and a full disk fail there, and an earlier file stays whole.
+  const std::string earlier = content.str();
+  const struct {
+    std::filesystem::path path;
+    std::string reason;
+  } failures[] = {{dir / "missing" / "page.pdf", "No such file or directory"},
+                  {file, "No space left on device"}};
+  for (const auto &failure : failures) {
+    platform::ScopedWriteFault full(ENOSPC, 100);
+    auto failing =
+        platform::qt::QtPrinterDeviceContext::ForPdfFile(failure.path);
+    ASSERT_EQ(failing->StartDoc("Printing TAV Viewport"), 1);
+    EXPECT_EQ(failing->NewFrame(), 1);
+    EXPECT_LT(failing->EndDoc(), 1);
+    EXPECT_EQ(failing->Written().reason, failure.reason);
+  }
+  std::ifstream again(file, std::ios::binary);
+  std::stringstream kept;
+  kept << again.rdbuf();
+  EXPECT_EQ(kept.str(), earlier);
   std::filesystem::remove_all(dir);
 }
 
