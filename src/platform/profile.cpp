@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "platform/safe_write.h"
 #include "platform/user_directories.h"
 
 namespace tav::platform {
@@ -20,26 +28,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && blank(text.back()))
     text.remove_suffix(1);
   return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::vector<std::string> ReadLines(const std::filesystem::path &path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    lines.push_back(std::move(line));
-  }
-  return lines;
 }
 
 // The name of a "[section]" line, or nothing for other lines.
@@ -69,47 +57,150 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
                  Trim(trimmed.substr(equals + 1))};
 }
 
-// Where a section's lines are: [begin, end) after its header line.
-struct SectionRange {
-  std::size_t header;
-  std::size_t end;
-};
-
-std::optional<SectionRange> FindSection(const std::vector<std::string> &lines,
-                                        std::string_view section) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto name = SectionName(lines[i]);
-    if (!name || !SameName(*name, section))
-      continue;
-    std::size_t end = i + 1;
-    while (end < lines.size() && !SectionName(lines[end]))
-      ++end;
-    return SectionRange{i, end};
-  }
-  return std::nullopt;
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char &c : lower)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
-std::optional<std::size_t> FindKey(const std::vector<std::string> &lines,
-                                   SectionRange range, std::string_view key) {
-  for (std::size_t i = range.header + 1; i < range.end; ++i) {
-    auto parsed = ParseKeyLine(lines[i]);
-    if (parsed && SameName(parsed->key, key))
-      return i;
+// A profile file's lines and where its sections and keys are. As the system
+// call does, only the first section of a name counts, and in it the first
+// line of a key.
+struct ParsedProfile {
+  struct Section {
+    std::size_t header;
+    std::size_t end; // one past its last line
+    std::unordered_map<std::string, std::size_t> keys;
+  };
+  std::vector<std::string> lines;
+  std::unordered_map<std::string, Section> sections;
+
+  void Index() {
+    sections.clear();
+    Section *current = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (auto name = SectionName(lines[i])) {
+        if (current)
+          current->end = i;
+        auto [at, added] =
+            sections.try_emplace(Lower(*name), Section{i, i + 1, {}});
+        current = added ? &at->second : nullptr;
+      } else if (current) {
+        if (auto parsed = ParseKeyLine(lines[i]))
+          current->keys.try_emplace(Lower(parsed->key), i);
+      }
+    }
+    if (current)
+      current->end = lines.size();
   }
-  return std::nullopt;
+
+  const Section *FindSection(std::string_view section) const {
+    auto found = sections.find(Lower(section));
+    return found == sections.end() ? nullptr : &found->second;
+  }
+};
+
+std::vector<std::string> SplitLines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos)
+      end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// What identifies one state of a file: a change of its contents changes
+// its size or its times.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified = 0; // nanoseconds
+  std::int64_t changed = 0;
+  friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+std::int64_t Nanoseconds(const timespec &time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+FileStamp StampOf(const std::filesystem::path &path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return {};
+  return {true,
+          st.st_dev,
+          st.st_ino,
+          st.st_size,
+          Nanoseconds(st.st_mtim),
+          Nanoseconds(st.st_ctim)};
+}
+
+// A file modified less than this long before it was read may be modified
+// again without a new time stamp (file systems keep coarse times), so its
+// parse is not trusted; an older time stamp changes with any modification.
+constexpr std::int64_t kCoarseTime = 2'000'000'000;
+
+// Parsed files by path, kept while the file's stamp stays the same, so that
+// the many reads of a command open the file once.
+struct CachedProfile {
+  ParsedProfile parsed;
+  FileStamp stamp;
+  bool trusted = false;
+};
+
+std::map<std::string, CachedProfile> &Cache() {
+  static std::map<std::string, CachedProfile> cache;
+  return cache;
+}
+
+std::size_t &FileReads() {
+  static std::size_t reads = 0;
+  return reads;
+}
+
+const ParsedProfile &Parsed(const std::filesystem::path &path) {
+  CachedProfile &entry = Cache()[path.string()];
+  const FileStamp stamp = StampOf(path);
+  if (entry.trusted && entry.stamp == stamp)
+    return entry.parsed;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  entry.parsed.lines.clear();
+  if (stamp.exists) {
+    ++FileReads();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    entry.parsed.lines = SplitLines(text.str());
+  }
+  entry.parsed.Index();
+  entry.stamp = stamp;
+  entry.trusted =
+      !stamp.exists || stamp.modified + kCoarseTime < Nanoseconds(now);
+  return entry.parsed;
 }
 
 std::optional<std::string> LookUp(std::string_view section,
                                   std::string_view key,
                                   std::string_view fileName) {
-  auto lines = ReadLines(ProfilePath(fileName));
-  auto range = FindSection(lines, section);
-  if (!range)
+  const ParsedProfile &profile = Parsed(ProfilePath(fileName));
+  const ParsedProfile::Section *found = profile.FindSection(section);
+  if (!found)
     return std::nullopt;
-  auto index = FindKey(lines, *range, key);
-  if (!index)
+  auto index = found->keys.find(Lower(key));
+  if (index == found->keys.end())
     return std::nullopt;
-  std::string_view value = ParseKeyLine(lines[*index])->value;
+  std::string_view value = ParseKeyLine(profile.lines[index->second])->value;
   // A value may be quoted to keep blanks at its ends.
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
@@ -148,17 +239,19 @@ int ReadProfileInt(std::string_view section, std::string_view key,
 
 bool WriteProfileString(std::string_view section, std::string_view key,
                         std::string_view value, std::string_view fileName) {
-  std::filesystem::path path = ProfilePath(fileName);
-  auto lines = ReadLines(path);
+  const std::filesystem::path path = ProfilePath(fileName);
+  const ParsedProfile &profile = Parsed(path);
+  std::vector<std::string> lines = profile.lines;
   std::string entry = std::string(key) + "=" + std::string(value);
-
-  if (auto range = FindSection(lines, section)) {
-    if (auto index = FindKey(lines, *range, key)) {
-      lines[*index] = entry;
+  const ParsedProfile::Section *found = profile.FindSection(section);
+  if (found) {
+    auto index = found->keys.find(Lower(key));
+    if (index != found->keys.end()) {
+      lines[index->second] = entry;
     } else {
       // New keys go after the section's last non-blank line.
-      std::size_t at = range->end;
-      while (at > range->header + 1 && Trim(lines[at - 1]).empty())
+      std::size_t at = found->end;
+      while (at > found->header + 1 && Trim(lines[at - 1]).empty())
         --at;
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
     }
@@ -172,29 +265,20 @@ bool WriteProfileString(std::string_view section, std::string_view key,
   std::error_code error;
   if (path.has_parent_path())
     std::filesystem::create_directories(path.parent_path(), error);
-  // Write beside the file and rename, so that a failed write never leaves a
-  // half-written profile behind.
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-      return false;
-    for (const auto &line : lines)
-      out << line << '\n';
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temporary, error);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
+  std::string text;
+  for (const std::string &line : lines)
+    text += line + '\n';
+  if (!SafeWrite(path, text))
     return false;
-  }
+  // What was written is what the next read finds.
+  CachedProfile &cached = Cache()[path.string()];
+  cached.parsed.lines = std::move(lines);
+  cached.parsed.Index();
+  cached.stamp = StampOf(path);
+  cached.trusted = true;
   return true;
 }
+
+std::size_t ProfileFileReads() { return FileReads(); }
 
 } // namespace tav::platform

@@ -24,9 +24,15 @@ int ReadProfileInt(std::string_view section, std::string_view key,
                    int defaultValue, std::string_view fileName);
 
 // Sets the key, creating the file and the section when needed; every other
-// line, comments included, stays as it was. False when the file cannot be
-// written.
+// line, comments included, stays as it was. The file goes through the safe
+// write: a link is written through, a read-only file is left alone. False
+// when the file cannot be written.
 bool WriteProfileString(std::string_view section, std::string_view key,
                         std::string_view value, std::string_view fileName);
+
+// A file is read and parsed once and kept while its size and times stay the
+// same; a write keeps what it wrote. How many times a profile file was read,
+// for tests and benchmarks.
+std::size_t ProfileFileReads();
 
 } // namespace tav::platform

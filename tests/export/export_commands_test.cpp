@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "persistence/scene_file.h"
 #include "platform/profile.h"
 #include "platform/safe_write.h"
+#include "platform/user_directories.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
 
@@ -164,6 +166,28 @@ TEST_F(ExportCommandTest, ReadsTheSceneFileItIsGiven) {
             1);
   EXPECT_NE(why.str().find("it is no scene file"), std::string::npos);
   EXPECT_EQ(RunExportCommand(Words({"-r"}), none, why), 2);
+}
+
+// Every setting of an export comes from one reading of TAV.INI.
+TEST_F(ExportCommandTest, AnExportReadsTheSettingsFileOnce) {
+  const fs::path ini = platform::ProfilePath("TAV.INI");
+  fs::create_directories(ini.parent_path());
+  std::ofstream(ini, std::ios::binary)
+      << "[POV]\nPOV_Language_Version=3.7\n[Render_Defaults]\n"
+      << std::string(1 << 16, ';') << "\n";
+  fs::last_write_time(ini,
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const fs::path file = root_ / "golden.tav";
+  ASSERT_TRUE(SaveSceneFile(*scene_, file));
+  const std::size_t before = platform::ProfileFileReads();
+  std::ostringstream out, err;
+  EXPECT_EQ(RunExportCommand(Words({file.c_str(), "-r", "pov", "-o",
+                                    (root_ / "golden.pov").c_str()}),
+                             out, err),
+            0)
+      << err.str();
+  EXPECT_EQ(platform::ProfileFileReads() - before, 1u);
+  fs::remove(ini);
 }
 
 // The real renderer: skipped only where POV-Ray is not installed.

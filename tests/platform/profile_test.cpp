@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/profile.h"
@@ -87,6 +89,88 @@ TEST_F(ProfileTest, WritingIntoAnUnwritablePlaceFails) {
   // A file where the directory should be.
   EXPECT_FALSE(WriteProfileString(
       "S", "K", "v", (dir_ / "blocked" / "file" / "A.INI").string()));
+}
+
+// The many reads of a command open the file once; a write keeps what it
+// wrote; any change from outside is seen at the next read.
+TEST_F(ProfileTest, AFileIsReadOnceUntilItChanges) {
+  SetContents("[POV]\nA=1\nB=2\n");
+  // Written long ago, as a settings file usually is.
+  std::filesystem::last_write_time(
+      path_,
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::size_t before = ProfileFileReads();
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(ReadProfileString("POV", "A", "", file_), "1");
+    EXPECT_EQ(ReadProfileInt("pov", "b", 0, file_), 2);
+    EXPECT_EQ(ReadProfileString("POV", "Missing", "d", file_), "d");
+  }
+  EXPECT_EQ(ProfileFileReads() - before, 1u);
+  ASSERT_TRUE(WriteProfileString("POV", "A", "3", file_));
+  EXPECT_EQ(ReadProfileString("POV", "A", "", file_), "3");
+  EXPECT_EQ(ProfileFileReads() - before, 1u);
+
+  // Changes from outside, the second one of the same size within the same
+  // tick of the file system's clock.
+  for (const char *value : {"44", "55", "66"}) {
+    SetContents(std::string("[POV]\nA=") + value + "\n");
+    EXPECT_EQ(ReadProfileString("POV", "A", "", file_), value);
+  }
+  std::filesystem::remove(path_);
+  EXPECT_EQ(ReadProfileString("POV", "A", "gone", file_), "gone");
+}
+
+// The file goes through the safe write: a link is written through, a
+// read-only file stays, and a link planted where a fixed temporary name
+// would be is not followed.
+TEST_F(ProfileTest, LinkedReadOnlyAndPlantedFiles) {
+  const std::filesystem::path real = dir_ / "real.ini";
+  const std::filesystem::path victim = dir_ / "victim";
+  std::ofstream(victim) << "unrelated";
+  const struct {
+    const char *what;
+    std::function<void()> setUp;
+    bool written;
+    std::filesystem::path changed; // where the new key goes
+  } cases[] = {
+      {"a linked file",
+       [&] {
+         std::ofstream(real) << "[S]\nOld=1\n";
+         std::filesystem::create_symlink(real, path_);
+       },
+       true, real},
+      {"a read-only file",
+       [&] {
+         SetContents("[S]\nOld=1\n");
+         std::filesystem::permissions(path_,
+                                      std::filesystem::perms::owner_read);
+       },
+       false, path_},
+      {"a planted temporary link",
+       [&] {
+         SetContents("[S]\nOld=1\n");
+         std::filesystem::create_symlink(victim, file_ + ".tmp");
+       },
+       true, path_},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    c.setUp();
+    EXPECT_EQ(WriteProfileString("S", "New", "2", file_), c.written);
+    std::ifstream in(c.changed);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), c.written ? "[S]\nOld=1\nNew=2\n" : "[S]\nOld=1\n");
+    EXPECT_EQ(ReadProfileString("S", "New", "none", file_),
+              c.written ? "2" : "none");
+    std::filesystem::remove(path_);
+    std::filesystem::remove(file_ + ".tmp");
+    std::filesystem::remove(real);
+  }
+  std::ifstream in(victim);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "unrelated");
 }
 
 TEST(UserDirectoriesTest, OverridesAndXdgLocations) {
