@@ -75,11 +75,18 @@ std::optional<fs::path> FinalTarget(fs::path path, struct stat &st) {
     }
     if (!S_ISLNK(st.st_mode))
       return path;
-    std::string link(static_cast<std::size_t>(st.st_size) + 1, '\0');
-    const ssize_t size = ::readlink(path.c_str(), link.data(), link.size());
-    if (size < 0)
-      return std::nullopt;
-    link.resize(static_cast<std::size_t>(size));
+    // Some file systems report no size for their links.
+    std::string link(std::max<std::size_t>(st.st_size, 255) + 1, '\0');
+    for (;;) {
+      const ssize_t size = ::readlink(path.c_str(), link.data(), link.size());
+      if (size < 0)
+        return std::nullopt;
+      if (static_cast<std::size_t>(size) < link.size()) {
+        link.resize(static_cast<std::size_t>(size));
+        break;
+      }
+      link.resize(link.size() * 2);
+    }
     const fs::path next(link);
     path = next.is_absolute() ? next : path.parent_path() / next;
   }
@@ -225,6 +232,13 @@ SafeWriteResult SafeWrite(const fs::path &path,
     ::unlink(temporary.c_str());
     return FailedWithErrno(path, error);
   };
+  // The replaced file keeps its owner and group where the system lets us
+  // give them (always for the administrator).
+  if (st.st_mode != 0 &&
+      (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+      ::fchown(fd.Get(), st.st_uid, st.st_gid) != 0) {
+    // Not permitted: the new file is ours, as any file we create.
+  }
   if (!WriteFully(fd.Get(), bytes) || ::fchmod(fd.Get(), mode) != 0 ||
       ::fsync(fd.Get()) != 0) {
     const int error = errno;

@@ -277,6 +277,11 @@ TEST_F(SafeWriteTest, LinksAreWrittenThroughAndModesKept) {
   Put(target, "old");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write |
                               fs::perms::group_read);
+  // The administrator writing another user's file leaves it that user's.
+  const bool administrator = ::geteuid() == 0;
+  if (administrator) {
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+  }
   // A relative link to a relative link.
   fs::create_symlink("real/TAV.INI", dir_ / "middle");
   fs::create_symlink("middle", dir_ / "TAV.INI");
@@ -287,6 +292,12 @@ TEST_F(SafeWriteTest, LinksAreWrittenThroughAndModesKept) {
   EXPECT_EQ(Mode(target), fs::perms::owner_read | fs::perms::owner_write |
                               fs::perms::group_read);
   EXPECT_EQ(Names(dir_ / "real"), std::vector<std::string>{"TAV.INI"});
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  if (administrator) {
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
 
   // A link to nothing yet makes its target; new files follow the umask.
   fs::create_symlink("real/made.tav", dir_ / "dangling");
