@@ -6,6 +6,11 @@
 
 namespace tav {
 
+// Pi is std::numbers::pi throughout. The sine table and the parametric
+// grids turn by this truncated 2 pi instead; the drawings depend on its
+// exact value.
+inline constexpr double kTruncatedTwoPi = 6.283185307;
+
 // Angles are radians inside the program and degrees in dialogs.
 constexpr double DegreesToRadians(double degrees) {
   return degrees / 180.0f * std::numbers::pi;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "geometry/angles.h"
+
 namespace tav {
 
 SinCosTable::SinCosTable() {
-  // The angle grows by repeated addition of a step derived from this
+  // The angle grows by repeated addition of a step derived from the
   // truncated 2 pi; the drawings depend on the exact values.
-  const double step = 6.283185307 / (kCount - 1);
+  const double step = kTruncatedTwoPi / (kCount - 1);
   double angle = 0.0;
   for (SinCos &entry : entries_) {
     entry = {std::sin(angle), std::cos(angle)};

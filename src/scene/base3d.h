@@ -65,7 +65,6 @@ public:
   virtual LIGHT *AsLight() { return nullptr; }
   virtual Camera *AsCamera() { return nullptr; }
   virtual REAL_OBJECT *AsRealObject() { return nullptr; }
-  virtual void *AsReserved() { return nullptr; }
 
   // The scene file's type number (0 for abstract levels) and the class text.
   virtual std::uint16_t TypeId() const { return 0; }

@@ -1,5 +1,7 @@
 #include "scene/camera.h"
 
+#include <numbers>
+
 #include "geometry/angles.h"
 #include "geometry/matrix_builders.h"
 #include "platform/message_box.h"
@@ -10,7 +12,7 @@ namespace tav {
 
 Camera::Camera(const Vector3 &lookFrom, const Vector3 &lookAt, float zoom,
                float roll) {
-  constexpr double kHalfPi = 1.5707963267948966;
+  constexpr double kHalfPi = std::numbers::pi / 2;
   const Vector3 d = lookAt - lookFrom;
   const double length = Length(d);
   const double height = length / zoom;

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "geometry/angles.h"
 #include "representation/grid_surface.h"
 #include "representation/parametric_surface_block.h"
 #include "scene/solid_prim.h"
@@ -52,7 +53,9 @@ protected:
   void FillEvaluatedDisplay(B_REP &container);
 
   // The parameter angle 2 pi t as a float, as every rotational shape uses it.
-  static float FullTurn(float t) { return static_cast<float>(t * 6.283185307); }
+  static float FullTurn(float t) {
+    return static_cast<float>(t * kTruncatedTwoPi);
+  }
 
   ParametricSurfaceBlock block;
 };

@@ -1,6 +1,7 @@
 #include "scene/sphere.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tav {
 
@@ -21,7 +22,7 @@ void Sphere::EvaluateGrid(std::span<Vector3> points,
                           std::span<const float> vValues) const {
   FillGrid(points, uValues, vValues, [](float u, float v) {
     const double theta = FullTurn(u);
-    const double phi = static_cast<float>(v * 3.14159265358979);
+    const double phi = static_cast<float>(v * std::numbers::pi);
     const double s = std::sin(phi);
     return Vector3{static_cast<float>(s * std::cos(theta)),
                    static_cast<float>(std::cos(phi)),

@@ -127,7 +127,6 @@ TEST(ClassConstantsTest, EveryClassAnswersItsConstantsAndTypeQueries) {
     EXPECT_EQ(o->AsSurface(), nullptr);
     EXPECT_EQ(o->AsWire(), nullptr);
     EXPECT_EQ(o->AsLight(), nullptr);
-    EXPECT_EQ(o->AsReserved(), nullptr);
     if (GROUP *g = o->AsGroup()) {
       EXPECT_EQ(g->MinChildren(), c.minChildren);
       EXPECT_EQ(g->MaxChildren(), c.maxChildren);
