@@ -5,64 +5,10 @@
 #include "export/number_forms.h"
 #include "geometry/transform_components.h"
 #include "scene/group.h"
+#include "scene/scene_class_table.h"
 
 namespace tav {
 namespace {
-
-// Type numbers of the classes with a text of their own.
-enum : std::uint16_t {
-  kCustom = 50,
-  kSphere = 100,
-  kBox = 101,
-  kCylinder = 102,
-  kPolynomial = 103,
-  kParaboloid = 104,
-  kDisc = 106,
-  kTorus = 107,
-  kCone = 108,
-  kUnion = 221,
-  kIntersection = 222,
-  kDifference = 223,
-  kBezierPatch = 300,
-  kPolyhedral = 320,
-  kHeightField = 340,
-  kComposite = 600,
-};
-
-bool HasPOVText(std::uint16_t type) {
-  switch (type) {
-  case kCustom:
-  case kSphere:
-  case kBox:
-  case kCylinder:
-  case kPolynomial:
-  case kParaboloid:
-  case kDisc:
-  case kTorus:
-  case kCone:
-  case kUnion:
-  case kIntersection:
-  case kDifference:
-  case kBezierPatch:
-  case kPolyhedral:
-  case kHeightField:
-  case kComposite:
-    return true;
-  default:
-    return false;
-  }
-}
-
-bool HasRayceText(std::uint16_t type) {
-  switch (type) {
-  case kPolynomial:
-  case kBezierPatch:
-  case kHeightField:
-    return false;
-  default:
-    return HasPOVText(type);
-  }
-}
 
 void WriteTriple(std::ostream &out, std::string_view label, const Vector3 &v,
                  bool angles) {
@@ -121,20 +67,17 @@ std::string_view PolyrayJoin(GROUP &group) {
   return group.PolyrayOperator();
 }
 
+// The class table's renderer bits follow the renderers' numbering.
+static_assert(kTextPOV == 1u << static_cast<unsigned>(RendererIndex::POV));
+static_assert(kTextPolyray ==
+              1u << static_cast<unsigned>(RendererIndex::Polyray));
+static_assert(kTextVivid == 1u << static_cast<unsigned>(RendererIndex::Vivid));
+static_assert(kTextRayce == 1u << static_cast<unsigned>(RendererIndex::Rayce));
+
 bool HasRendererText(REAL_OBJECT &object, RendererIndex renderer) {
-  const std::uint16_t type = object.TypeId();
-  switch (renderer) {
-  case RendererIndex::POV:
-    return HasPOVText(type);
-  case RendererIndex::Rayce:
-    return HasRayceText(type);
-  case RendererIndex::Vivid:
-    return true;
-  case RendererIndex::Polyray:
-  default:
-    // Every group is an object of joined children in Polyray.
-    return object.AsGroup() != nullptr || HasPOVText(type);
-  }
+  const SceneClass *type = FindSceneClass(object.TypeId());
+  const unsigned bit = 1u << static_cast<unsigned>(renderer);
+  return type != nullptr && (type->rendererText & bit) != 0;
 }
 
 std::string_view DefaultShapeComment(RendererIndex renderer) {

@@ -29,8 +29,9 @@ void WriteTransformWithShear(std::ostream &out, const BASE3D &object);
 std::string_view PolyrayJoin(GROUP &group);
 
 // Whether the object's class has a text of its own in the renderer (a
-// shape, or a construct for groups). Objects without one are written as a
-// comment instead of a wrapper around nothing, which no renderer parses.
+// shape, or a construct for groups), as the class table says. Objects
+// without one are written as a comment instead of a wrapper around nothing,
+// which no renderer parses.
 bool HasRendererText(REAL_OBJECT &object, RendererIndex renderer);
 
 // The comment that stands for a shape a renderer cannot be given.

@@ -1,15 +1,18 @@
 // The group records: the children of every group, and the reading
-// constructors of the group classes.
+// constructors of the group classes; the blob's own fields for the scene
+// info.
 
 #include <string>
 
+#include "persistence/eval_json.h"
 #include "persistence/eval_records.h"
-#include "persistence/scene_object_table.h"
+#include "persistence/json_writer.h"
 #include "persistence/scene_reader.h"
 #include "persistence/scene_writer.h"
 #include "scene/blob.h"
 #include "scene/composite.h"
 #include "scene/group.h"
+#include "scene/scene_class_table.h"
 #include "scene/solid_difference.h"
 #include "scene/solid_intersection.h"
 #include "scene/solid_union.h"
@@ -22,6 +25,26 @@ namespace {
 
 // The child count is 16 bits in the file.
 constexpr std::size_t kMaxChildren = 0xFFFF;
+
+// The object of a type number read with its class's reading constructor,
+// parent as its parent. Type 0 (the abstract classes) and every number the
+// reader does not know (500, the line, among them) stop the reader with
+// their problem; null then.
+std::unique_ptr<REAL_OBJECT>
+ReadSceneObject(SceneReader &in, std::uint16_t type, GROUP *parent) {
+  if (in.Failed())
+    return nullptr;
+  if (type == 0) {
+    in.Fail(SceneReadProblem::kAbstractObject);
+    return nullptr;
+  }
+  const SceneClass *entry = FindSceneClass(type);
+  if (entry == nullptr || entry->read == nullptr) {
+    in.Fail(SceneReadProblem::kUnknownObject);
+    return nullptr;
+  }
+  return entry->read(in, parent);
+}
 
 } // namespace
 
@@ -116,6 +139,13 @@ void Blob::Write(SceneWriter &out) const {
   GROUP::Write(out);
   WriteSolidBlock(out, BlobBlock);
   out.F32(Threshold);
+}
+
+void Blob::WriteInfoFields(JsonWriter &json) const {
+  json.Key("BlobBlock").BeginObject();
+  WriteSolidStepsJson(json, BlobBlock.info);
+  json.EndObject();
+  json.Key("Threshold").Float(Threshold);
 }
 
 } // namespace tav

@@ -1,8 +1,11 @@
 // The records of the solid primitives: the textured part, the evaluation
 // state, the block, then the shape's own numbers.
+// WriteInfoFields gives the same fields by name for the scene info.
 
 #include "persistence/display_bound.h"
+#include "persistence/eval_json.h"
 #include "persistence/eval_records.h"
+#include "persistence/json_writer.h"
 #include "persistence/scene_reader.h"
 #include "persistence/scene_writer.h"
 #include "scene/box.h"
@@ -41,6 +44,21 @@ void WriteTwoNumbers(SceneWriter &out, const BASE3D &object) {
   out.F32(b);
 }
 
+void WriteParametricJson(JsonWriter &json, const EvalInfo &eval,
+                         const ParametricSurfaceBlock &block) {
+  WriteEvalInfoJson(json, eval);
+  WriteParametricBlockJson(json, block);
+}
+
+void WriteTwoNumbersJson(JsonWriter &json, const BASE3D &object,
+                         std::string_view first, std::string_view second) {
+  float a = 0.0f;
+  float b = 0.0f;
+  object.GetRadii(a, b);
+  json.Key(first).Float(a);
+  json.Key(second).Float(b);
+}
+
 } // namespace
 
 Sphere::Sphere(SceneReader &in, GROUP *parent) {
@@ -55,6 +73,10 @@ void Sphere::Write(SceneWriter &out) const {
   WriteParametricPrimitive(out, *this, evalInfo, block);
 }
 
+void Sphere::WriteInfoFields(JsonWriter &json) const {
+  WriteParametricJson(json, evalInfo, block);
+}
+
 Cylinder::Cylinder(SceneReader &in, GROUP *parent) {
   ReadTextured(in);
   ReadParametricPart(in, evalInfo, block);
@@ -65,6 +87,10 @@ Cylinder::Cylinder(SceneReader &in, GROUP *parent) {
 
 void Cylinder::Write(SceneWriter &out) const {
   WriteParametricPrimitive(out, *this, evalInfo, block);
+}
+
+void Cylinder::WriteInfoFields(JsonWriter &json) const {
+  WriteParametricJson(json, evalInfo, block);
 }
 
 Paraboloid::Paraboloid(SceneReader &in, GROUP *parent) {
@@ -79,6 +105,10 @@ void Paraboloid::Write(SceneWriter &out) const {
   WriteParametricPrimitive(out, *this, evalInfo, block);
 }
 
+void Paraboloid::WriteInfoFields(JsonWriter &json) const {
+  WriteParametricJson(json, evalInfo, block);
+}
+
 // The vertices are not stored: the polygon comes back without them, so it
 // shows only the box of its frame until it is given vertices again.
 Polygon3D::Polygon3D(SceneReader &in, GROUP *parent) {
@@ -91,6 +121,11 @@ Polygon3D::Polygon3D(SceneReader &in, GROUP *parent) {
 
 void Polygon3D::Write(SceneWriter &out) const {
   WriteParametricPrimitive(out, *this, evalInfo, block);
+}
+
+void Polygon3D::WriteInfoFields(JsonWriter &json) const {
+  WriteParametricJson(json, evalInfo, block);
+  json.Key("vertexCount").Integer(VertexCount());
 }
 
 Disc::Disc(SceneReader &in, GROUP *parent)
@@ -109,6 +144,11 @@ void Disc::Write(SceneWriter &out) const {
   WriteTwoNumbers(out, *this);
 }
 
+void Disc::WriteInfoFields(JsonWriter &json) const {
+  WriteParametricJson(json, evalInfo, block);
+  WriteTwoNumbersJson(json, *this, "innerRadius", "outerRadius");
+}
+
 Torus::Torus(SceneReader &in, GROUP *parent)
     : majorRadius_(0.75f), minorRadius_(0.25f) {
   ReadTextured(in);
@@ -123,6 +163,11 @@ Torus::Torus(SceneReader &in, GROUP *parent)
 void Torus::Write(SceneWriter &out) const {
   WriteParametricPrimitive(out, *this, evalInfo, block);
   WriteTwoNumbers(out, *this);
+}
+
+void Torus::WriteInfoFields(JsonWriter &json) const {
+  WriteParametricJson(json, evalInfo, block);
+  WriteTwoNumbersJson(json, *this, "majorRadius", "minorRadius");
 }
 
 Cone::Cone(SceneReader &in, GROUP *parent)
@@ -141,6 +186,11 @@ void Cone::Write(SceneWriter &out) const {
   WriteTwoNumbers(out, *this);
 }
 
+void Cone::WriteInfoFields(JsonWriter &json) const {
+  WriteParametricJson(json, evalInfo, block);
+  WriteTwoNumbersJson(json, *this, "startRadius", "endRadius");
+}
+
 Box::Box(SceneReader &in, GROUP *parent) {
   ReadTextured(in);
   evalInfo = ReadEvalInfo(in);
@@ -155,6 +205,13 @@ void Box::Write(SceneWriter &out) const {
   HAS_TEXTURE::Write(out);
   WriteEvalInfo(out, evalInfo);
   WritePiecewiseBlock(out, block);
+}
+
+void Box::WriteInfoFields(JsonWriter &json) const {
+  WriteEvalInfoJson(json, evalInfo);
+  json.Key("PiecewiseBlock").BeginObject();
+  WriteSurfaceStepsJson(json, block.info);
+  json.EndObject();
 }
 
 // Shown through its bounding representation only.
@@ -181,6 +238,18 @@ void Polynomial::Write(SceneWriter &out) const {
   out.U16(static_cast<std::uint16_t>(uSteps));
   out.U16(static_cast<std::uint16_t>(vSteps));
   out.U16(static_cast<std::uint16_t>(wSteps));
+}
+
+void Polynomial::WriteInfoFields(JsonWriter &json) const {
+  WriteEvalInfoJson(json, evalInfo);
+  json.Key("SolidBlock").BeginObject();
+  WriteSolidStepsJson(json, block.info);
+  json.EndObject();
+  json.Key("definitionName").String(DefinitionName());
+  json.Key("rootSolver").Integer(rootSolver);
+  json.Key("uSteps").Integer(uSteps);
+  json.Key("vSteps").Integer(vSteps);
+  json.Key("wSteps").Integer(wSteps);
 }
 
 } // namespace tav

@@ -8,90 +8,12 @@
 #include "representation/b_rep_connectionlist_wire.h"
 #include "representation/edge_container.h"
 #include "representation/polyhedral_container.h"
-#include "scene/bezier_patch.h"
-#include "scene/blob.h"
-#include "scene/box.h"
-#include "scene/camera.h"
-#include "scene/cone.h"
-#include "scene/cubic_bezier_curve.h"
-#include "scene/custom.h"
-#include "scene/cylinder.h"
-#include "scene/disc.h"
-#include "scene/height_field.h"
-#include "scene/light.h"
-#include "scene/paraboloid.h"
-#include "scene/polygon3d.h"
-#include "scene/polyhedral.h"
-#include "scene/polynomial.h"
-#include "scene/sphere.h"
-#include "scene/torus.h"
-#include "scene/wire.h"
+#include "scene/scene_class_table.h"
 #include "scene/world.h"
 
 namespace tav {
 
 namespace {
-
-void WritePoint(JsonWriter &json, const Vector3 &p) {
-  json.BeginArray();
-  json.Float(p.x);
-  json.Float(p.y);
-  json.Float(p.z);
-  json.EndArray();
-}
-
-void WriteEvalInfo(JsonWriter &json, const EvalInfo &eval) {
-  json.Key("EvalInfo").BeginObject();
-  json.Key("evaluatedMode").Integer(eval.evaluatedMode);
-  json.Key("evaluated").Integer(eval.evaluated);
-  json.EndObject();
-}
-
-void WriteLists(JsonWriter &json, const ParametricSurfaceInfo &info) {
-  json.Key("uCount").Integer(info.uCount());
-  json.Key("vCount").Integer(info.vCount());
-  json.Key("uValues").Floats(info.uValues);
-  json.Key("vValues").Floats(info.vValues);
-}
-
-void WriteSteps(JsonWriter &json, const SurfaceInfo &info) {
-  json.Key("uSteps").Integer(info.uSteps);
-  json.Key("vSteps").Integer(info.vSteps);
-}
-
-void WriteSolidSteps(JsonWriter &json, const SolidInfo &info) {
-  WriteSteps(json, info);
-  json.Key("wSteps").Integer(info.wSteps);
-}
-
-void WriteParametricBlock(JsonWriter &json,
-                          const ParametricSurfaceBlock &block) {
-  json.Key("ParametricSurfaceBlock").BeginObject();
-  json.Key("representation").Integer(block.representation);
-  json.Key("squareMesh").BeginObject();
-  WriteLists(json, block.squareMesh);
-  json.EndObject();
-  json.Key("isoEdges").BeginObject();
-  WriteLists(json, block.isoEdges);
-  WriteSteps(json, block.isoEdges);
-  json.EndObject();
-  json.EndObject();
-}
-
-// The classes with an EvalInfo and a parametric block.
-template <typename T> void WriteParametric(JsonWriter &json, const T &object) {
-  WriteEvalInfo(json, object.GetEvalInfo());
-  WriteParametricBlock(json, object.Block());
-}
-
-void WriteRadii(JsonWriter &json, const BASE3D &object, const char *first,
-                const char *second) {
-  float a = 0.0f;
-  float b = 0.0f;
-  object.GetRadii(a, b);
-  json.Key(first).Float(a);
-  json.Key(second).Float(b);
-}
 
 void WriteRepresentation(JsonWriter &json, B_REP *rep) {
   json.Key("Representation").BeginObject();
@@ -106,89 +28,6 @@ void WriteRepresentation(JsonWriter &json, B_REP *rep) {
     }
   }
   json.EndObject();
-}
-
-// The fields of the object's own class, found by its type queries.
-void WriteClassFields(JsonWriter &json, REAL_OBJECT &object) {
-  if (Sphere *p = object.AsSphere()) {
-    WriteParametric(json, *p);
-  } else if (Cylinder *p = object.AsCylinder()) {
-    WriteParametric(json, *p);
-  } else if (Paraboloid *p = object.AsParaboloid()) {
-    WriteParametric(json, *p);
-  } else if (Polygon3D *p = object.AsPolygon3D()) {
-    WriteParametric(json, *p);
-    json.Key("vertexCount").Integer(p->VertexCount());
-  } else if (Disc *p = object.AsDisc()) {
-    WriteParametric(json, *p);
-    WriteRadii(json, *p, "innerRadius", "outerRadius");
-  } else if (Torus *p = object.AsTorus()) {
-    WriteParametric(json, *p);
-    WriteRadii(json, *p, "majorRadius", "minorRadius");
-  } else if (Cone *p = object.AsCone()) {
-    WriteParametric(json, *p);
-    WriteRadii(json, *p, "startRadius", "endRadius");
-  } else if (Box *p = object.AsBox()) {
-    WriteEvalInfo(json, p->GetEvalInfo());
-    json.Key("PiecewiseBlock").BeginObject();
-    WriteSteps(json, p->Block().info);
-    json.EndObject();
-  } else if (Polynomial *p = object.AsPolynomial()) {
-    WriteEvalInfo(json, p->GetEvalInfo());
-    json.Key("SolidBlock").BeginObject();
-    WriteSolidSteps(json, p->Block().info);
-    json.EndObject();
-    json.Key("definitionName").String(p->DefinitionName());
-    json.Key("rootSolver").Integer(p->rootSolver);
-    json.Key("uSteps").Integer(p->uSteps);
-    json.Key("vSteps").Integer(p->vSteps);
-    json.Key("wSteps").Integer(p->wSteps);
-  } else if (BezierPatch *p = object.AsBezierPatch()) {
-    WriteParametric(json, *p);
-    json.Key("controlPoints").BeginArray();
-    for (const Vector3 &point : p->ControlPoints())
-      WritePoint(json, point);
-    json.EndArray();
-    json.Key("patchType").Integer(p->PatchType());
-    json.Key("flatness").Float(p->Flatness());
-    json.Key("patchUSteps").Integer(p->PatchUSteps());
-    json.Key("patchVSteps").Integer(p->PatchVSteps());
-  } else if (HeightField *p = object.AsHeightField()) {
-    WriteParametric(json, *p);
-    json.Key("imageFile").String(p->ImageFile());
-    json.Key("smooth").Bool(p->IsSmooth());
-  } else if (Polyhedral *p = object.AsPolyhedral()) {
-    WriteEvalInfo(json, p->GetEvalInfo());
-    json.Key("meshFile").String(p->MeshFile());
-  } else if (WIRE *wire = object.AsWire()) {
-    json.Key("subdivisions").Integer(wire->Subdivisions());
-    if (CubicBezierCurve *curve = object.AsCubicBezierCurve()) {
-      json.Key("curvePoints").BeginArray();
-      for (const Vector3 &point : curve->ControlPoints())
-        WritePoint(json, point);
-      json.EndArray();
-    }
-  } else if (Camera *camera = object.AsCamera()) {
-    json.Key("Aperture").Float(camera->Aperture);
-    json.Key("FocalDistance").Float(camera->FocalDistance);
-    json.Key("UseFocus").Bool(camera->UseFocus);
-  } else if (LIGHT *light = object.AsLight()) {
-    json.Key("Colour").BeginObject();
-    json.Key("red").Integer(light->Colour.red);
-    json.Key("green").Integer(light->Colour.green);
-    json.Key("blue").Integer(light->Colour.blue);
-    json.EndObject();
-    json.Key("LightSpare").Integer(light->LightSpare);
-  } else if (Custom *custom = object.AsCustom()) {
-    json.Key("definitionName").String(custom->DefinitionName());
-  } else if (object.TypeId() == Blob::kTypeId && object.AsSolidGroup()) {
-    // The type number belongs to Blob alone.
-    const Blob &blob = *static_cast<Blob *>(object.AsSolidGroup());
-    json.Key("BlobBlock").BeginObject();
-    WriteSolidSteps(json, blob.BlobBlock.info);
-    json.EndObject();
-    json.Key("Threshold").Float(blob.Threshold);
-  }
 }
 
 void WriteObject(JsonWriter &json, REAL_OBJECT &object) {
@@ -211,7 +50,9 @@ void WriteObject(JsonWriter &json, REAL_OBJECT &object) {
   if (HAS_TEXTURE *textured = object.AsHasTexture())
     json.Key("Texture").String(textured->GetTexture().Name());
   WriteRepresentation(json, object.GetRepresentation());
-  WriteClassFields(json, object);
+  if (const SceneClass *type = FindSceneClass(object.TypeId());
+      type != nullptr && type->writeInfoFields != nullptr)
+    type->writeInfoFields(json, object);
   if (GROUP *group = object.AsGroup()) {
     json.Key("children").BeginArray();
     for (REAL_OBJECT *child : group->Children())

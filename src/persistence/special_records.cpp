@@ -1,6 +1,8 @@
 // The records of cameras and lights: the REAL_OBJECT part, then the
 // camera's focus or the light's colour.
+// WriteInfoFields gives the same fields by name for the scene info.
 
+#include "persistence/json_writer.h"
 #include "persistence/scene_reader.h"
 #include "persistence/scene_writer.h"
 #include "scene/area_light.h"
@@ -29,6 +31,12 @@ void Camera::Write(SceneWriter &out) const {
   out.Bool(UseFocus);
 }
 
+void Camera::WriteInfoFields(JsonWriter &json) const {
+  json.Key("Aperture").Float(Aperture);
+  json.Key("FocalDistance").Float(FocalDistance);
+  json.Key("UseFocus").Bool(UseFocus);
+}
+
 void LIGHT::Write(SceneWriter &out) const {
   REAL_OBJECT::Write(out);
   out.U8(Colour.red);
@@ -37,6 +45,15 @@ void LIGHT::Write(SceneWriter &out) const {
   // A fourth colour byte without meaning.
   out.U8(0);
   out.U16(static_cast<std::uint16_t>(LightSpare));
+}
+
+void LIGHT::WriteInfoFields(JsonWriter &json) const {
+  json.Key("Colour").BeginObject();
+  json.Key("red").Integer(Colour.red);
+  json.Key("green").Integer(Colour.green);
+  json.Key("blue").Integer(Colour.blue);
+  json.EndObject();
+  json.Key("LightSpare").Integer(LightSpare);
 }
 
 void LIGHT::ReadLight(SceneReader &in) {

@@ -1,8 +1,11 @@
 // The records of the surfaces: the textured part, the evaluation state and,
 // for the parametric ones, the block, then the surface's own fields.
+// WriteInfoFields gives the same fields by name for the scene info.
 
 #include "persistence/display_bound.h"
+#include "persistence/eval_json.h"
 #include "persistence/eval_records.h"
+#include "persistence/json_writer.h"
 #include "persistence/scene_reader.h"
 #include "persistence/scene_writer.h"
 #include "scene/bezier_patch.h"
@@ -40,6 +43,19 @@ void BezierPatch::Write(SceneWriter &out) const {
   out.U16(patchVSteps_);
 }
 
+void BezierPatch::WriteInfoFields(JsonWriter &json) const {
+  WriteEvalInfoJson(json, evalInfo);
+  WriteParametricBlockJson(json, block);
+  json.Key("controlPoints").BeginArray();
+  for (const Vector3 &point : ControlPoints())
+    WritePointJson(json, point);
+  json.EndArray();
+  json.Key("patchType").Integer(PatchType());
+  json.Key("flatness").Float(Flatness());
+  json.Key("patchUSteps").Integer(PatchUSteps());
+  json.Key("patchVSteps").Integer(PatchVSteps());
+}
+
 HeightField::HeightField(SceneReader &in, GROUP *parent) {
   ReadTextured(in);
   evalInfo = ReadEvalInfo(in);
@@ -59,6 +75,13 @@ void HeightField::Write(SceneWriter &out) const {
   out.Bool(smooth_);
 }
 
+void HeightField::WriteInfoFields(JsonWriter &json) const {
+  WriteEvalInfoJson(json, evalInfo);
+  WriteParametricBlockJson(json, block);
+  json.Key("imageFile").String(ImageFile());
+  json.Key("smooth").Bool(IsSmooth());
+}
+
 // The triangles come with the stored representation of the object part.
 Polyhedral::Polyhedral(SceneReader &in, GROUP *parent) {
   ReadTextured(in);
@@ -73,6 +96,11 @@ void Polyhedral::Write(SceneWriter &out) const {
   HAS_TEXTURE::Write(out);
   WriteEvalInfo(out, evalInfo);
   out.String(meshFile_, kMaxMeshFileLength);
+}
+
+void Polyhedral::WriteInfoFields(JsonWriter &json) const {
+  WriteEvalInfoJson(json, evalInfo);
+  json.Key("meshFile").String(MeshFile());
 }
 
 } // namespace tav

@@ -1,7 +1,10 @@
 // The records of the wires: the REAL_OBJECT part and the number of display
 // points, then the curve's control points. The line's end points have no
 // place in the record, and the reader does not accept lines.
+// WriteInfoFields gives the same fields by name for the scene info.
 
+#include "persistence/eval_json.h"
+#include "persistence/json_writer.h"
 #include "persistence/scene_reader.h"
 #include "persistence/scene_writer.h"
 #include "scene/arc3d.h"
@@ -13,6 +16,10 @@ namespace tav {
 void WIRE::Write(SceneWriter &out) const {
   REAL_OBJECT::Write(out);
   out.U16(subdivisions);
+}
+
+void WIRE::WriteInfoFields(JsonWriter &json) const {
+  json.Key("subdivisions").Integer(subdivisions);
 }
 
 Arc3D::Arc3D(SceneReader &in, GROUP *parent) {
@@ -38,6 +45,14 @@ void CubicBezierCurve::Write(SceneWriter &out) const {
   WIRE::Write(out);
   for (const Vector3 &point : curvePoints)
     out.WriteVector3(point);
+}
+
+void CubicBezierCurve::WriteInfoFields(JsonWriter &json) const {
+  WIRE::WriteInfoFields(json);
+  json.Key("curvePoints").BeginArray();
+  for (const Vector3 &point : ControlPoints())
+    WritePointJson(json, point);
+  json.EndArray();
 }
 
 } // namespace tav

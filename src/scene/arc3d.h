@@ -10,6 +10,7 @@ namespace tav {
 class Arc3D : public WIRE {
 public:
   static constexpr std::uint16_t kTypeId = 501;
+  static constexpr std::string_view kClassName = "Arc";
 
   // The state the scene-file reader starts from: the box edges are built,
   // no polyline.
@@ -18,7 +19,7 @@ public:
   Arc3D(SceneReader &in, GROUP *parent);
 
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Arc"; }
+  std::string_view ClassName() const override { return kClassName; }
   std::int16_t WireKind() const override { return 2; }
 };
 

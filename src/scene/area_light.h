@@ -9,6 +9,7 @@ namespace tav {
 class AreaLight : public LIGHT {
 public:
   static constexpr std::uint16_t kTypeId = 803;
+  static constexpr std::string_view kClassName = "AreaLight";
 
   // The state the scene-file reader starts from: white, box edges built.
   AreaLight();
@@ -16,7 +17,7 @@ public:
   AreaLight(SceneReader &in, GROUP *parent);
 
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "AreaLight"; }
+  std::string_view ClassName() const override { return kClassName; }
 };
 
 } // namespace tav

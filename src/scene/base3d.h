@@ -22,6 +22,7 @@ class B_REP;
 class CANVAS;
 class CONTROL;
 class Camera;
+class JsonWriter;
 class LIGHT;
 class REAL_OBJECT;
 class SOLID;

@@ -16,6 +16,7 @@ namespace tav {
 class BezierPatch : public SURFACE_W_PAR_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 300;
+  static constexpr std::string_view kClassName = "BiCubic Bezier Patch";
   static constexpr int kRows = 4;
   static constexpr int kColumns = 4;
   // The slot of control point (0, 0); (r, c) is in slot kFirstVertexSlot +
@@ -35,10 +36,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   BezierPatch(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   BezierPatch *AsBezierPatch() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "BiCubic Bezier Patch"; }
+  std::string_view ClassName() const override { return kClassName; }
   BezierPatch *AsOwnClass() { return this; }
   // The patch with its 16 points (renderer text, src/export).
   void ShapeToPOV(std::ostream &out) override;

@@ -12,6 +12,7 @@ class B_REP;
 class Box : public SOLID_W_PW_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 101;
+  static constexpr std::string_view kClassName = "Box";
 
   // A new box from the toolbox, with its display built.
   Box();
@@ -19,10 +20,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Box(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Box *AsBox() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Box"; }
+  std::string_view ClassName() const override { return kClassName; }
   Box *AsOwnClass() { return this; }
   // Renderer text of the unit cube (src/export).
   void ShapeToPOV(std::ostream &out) override;

@@ -16,6 +16,7 @@ namespace tav {
 class Camera : public SPECIAL, public ViewCamera {
 public:
   static constexpr std::uint16_t kTypeId = 70;
+  static constexpr std::string_view kClassName = "Camera";
   // Width over height of the film.
   static constexpr double kAspectRatio = 1.3333;
   // What the create command shows when no camera can be made.
@@ -31,6 +32,8 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Camera(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   // The camera, or null after telling the user (kCoincideText, caption
   // "Error") when the points coincide and no viewing direction exists.
@@ -42,7 +45,7 @@ public:
 
   Camera *AsCamera() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Camera"; }
+  std::string_view ClassName() const override { return kClassName; }
   Camera *AsOwnClass() { return this; }
   // The camera symbol transformed by Lcs.
   void UpdateSpeedBrep() override;

@@ -9,6 +9,7 @@ namespace tav {
 class Composite : public GROUP {
 public:
   static constexpr std::uint16_t kTypeId = 600;
+  static constexpr std::string_view kClassName = "Composite";
 
   Composite();
   Composite(const Composite &other);
@@ -18,7 +19,7 @@ public:
 
   Composite *AsComposite() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Composite"; }
+  std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 1; }
   std::uint16_t MaxChildren() const override { return 32000; }
   std::string_view PolyrayOperator() const override { return "\n+"; }

@@ -10,6 +10,7 @@ namespace tav {
 class Cone : public SOLID_W_PAR_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 108;
+  static constexpr std::string_view kClassName = "Cone";
 
   // A new cone from the toolbox, with its display built.
   explicit Cone(float startRadius = 1.0f, float endRadius = 0.0f);
@@ -17,10 +18,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Cone(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Cone *AsCone() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Cone"; }
+  std::string_view ClassName() const override { return kClassName; }
   Cone *AsOwnClass() { return this; }
   // Renderer text of the unit shape (src/export).
   void ShapeToPOV(std::ostream &out) override;

@@ -15,6 +15,7 @@ namespace tav {
 class CubicBezierCurve : public WIRE {
 public:
   static constexpr std::uint16_t kTypeId = 502;
+  static constexpr std::string_view kClassName = "Cubic Bezier Curve";
   static constexpr std::uint16_t kNewSubdivisions = 25;
   // The control slot of control point 0; point i uses slot kFirstVertexSlot +
   // i.
@@ -27,10 +28,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   CubicBezierCurve(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   CubicBezierCurve *AsCubicBezierCurve() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Cubic Bezier Curve"; }
+  std::string_view ClassName() const override { return kClassName; }
   std::int16_t WireKind() const override { return 2; }
   CubicBezierCurve *AsOwnClass() { return this; }
 

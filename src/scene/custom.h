@@ -15,6 +15,7 @@ namespace tav {
 class Custom : public HAS_TEXTURE {
 public:
   static constexpr std::uint16_t kTypeId = 50;
+  static constexpr std::string_view kClassName = "Custom object";
   // Longest definition name kept; the scene file reserves one more byte.
   static constexpr std::size_t kMaxDefinitionName = 39;
 
@@ -23,10 +24,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Custom(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Custom *AsCustom() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Custom object"; }
+  std::string_view ClassName() const override { return kClassName; }
   Custom *AsOwnClass() { return this; }
   // Three blanks and the definition name (renderer text, src/export).
   void ShapeToPOV(std::ostream &out) override;

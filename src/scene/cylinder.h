@@ -9,6 +9,7 @@ namespace tav {
 class Cylinder : public SOLID_W_PAR_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 102;
+  static constexpr std::string_view kClassName = "Cylinder";
 
   // A new cylinder from the toolbox, with its display built.
   Cylinder();
@@ -16,10 +17,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Cylinder(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Cylinder *AsCylinder() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Cylinder"; }
+  std::string_view ClassName() const override { return kClassName; }
   Cylinder *AsOwnClass() { return this; }
   // Renderer text of the unit shape (src/export).
   void ShapeToPOV(std::ostream &out) override;

@@ -10,6 +10,7 @@ namespace tav {
 class Disc : public SOLID_W_PAR_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 106;
+  static constexpr std::string_view kClassName = "Disc";
 
   // A new disc from the toolbox, with its display built.
   explicit Disc(float innerRadius = 0.0f, float outerRadius = 1.0f);
@@ -17,10 +18,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Disc(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Disc *AsDisc() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Disc"; }
+  std::string_view ClassName() const override { return kClassName; }
   Disc *AsOwnClass() { return this; }
   // Renderer text of the unit shape (src/export).
   void ShapeToPOV(std::ostream &out) override;

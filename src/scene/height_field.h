@@ -16,6 +16,7 @@ namespace tav {
 class HeightField : public SURFACE_W_PAR_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 340;
+  static constexpr std::string_view kClassName = "HeightField";
   // Longest image file name kept (the scene file reserves one more byte).
   static constexpr std::size_t kMaxImageFileLength = 255;
 
@@ -27,10 +28,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   HeightField(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   HeightField *AsHeightField() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "HeightField"; }
+  std::string_view ClassName() const override { return kClassName; }
   HeightField *AsOwnClass() { return this; }
   // The image file as a height field (renderer text, src/export).
   void ShapeToPOV(std::ostream &out) override;

@@ -23,6 +23,8 @@ public:
   // The REAL_OBJECT part, then the colour (with a fourth, unused byte) and
   // LightSpare.
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Vector3 Position() const { return GetLocation(); }
 

@@ -9,11 +9,12 @@ namespace tav {
 class Line : public WIRE {
 public:
   static constexpr std::uint16_t kTypeId = 500;
+  static constexpr std::string_view kClassName = "Line";
 
   Line(const Vector3 &start, const Vector3 &end);
 
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Line"; }
+  std::string_view ClassName() const override { return kClassName; }
   std::int16_t WireKind() const override { return 1; }
   // Evenly spaced points from start to end.
   void EvaluateCurve(std::span<Vector3> points) const override;

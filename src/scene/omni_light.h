@@ -9,6 +9,7 @@ namespace tav {
 class OmniLight : public LIGHT {
 public:
   static constexpr std::uint16_t kTypeId = 801;
+  static constexpr std::string_view kClassName = "OmniLight";
 
   // White, named "'Omni' Light #1" (every new one), at the origin until the
   // caller moves it.
@@ -19,7 +20,7 @@ public:
 
   OmniLight *AsOmniLight() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "OmniLight"; }
+  std::string_view ClassName() const override { return kClassName; }
   OmniLight *AsOwnClass() { return this; }
   // A light source at the position in the light's colour, hidden or not;
   // nothing for Vivid (renderer text, src/export).

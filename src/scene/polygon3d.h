@@ -16,6 +16,7 @@ namespace tav {
 class Polygon3D : public SOLID_W_PAR_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 105;
+  static constexpr std::string_view kClassName = "Polygon3D";
   static constexpr std::size_t kMaxVertices = 32;
 
   // A new polygon without vertices; neither representation is built until
@@ -28,10 +29,12 @@ public:
   // of its frame.
   Polygon3D(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Polygon3D *AsPolygon3D() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Polygon3D"; }
+  std::string_view ClassName() const override { return kClassName; }
   Polygon3D *AsOwnClass() { return this; }
   // Straight lines in both parameter directions.
   std::int16_t PieceKind() const override { return 1; }

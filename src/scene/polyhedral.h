@@ -19,6 +19,7 @@ namespace tav {
 class Polyhedral : public SURFACE_PRIM {
 public:
   static constexpr std::uint16_t kTypeId = 320;
+  static constexpr std::string_view kClassName = "Polyhedral";
   // Longest mesh file name kept (the scene file reserves one more byte).
   static constexpr std::size_t kMaxMeshFileLength = 127;
 
@@ -35,10 +36,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Polyhedral(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Polyhedral *AsPolyhedral() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Polyhedral"; }
+  std::string_view ClassName() const override { return kClassName; }
   Polyhedral *AsOwnClass() { return this; }
   // The triangles as one object (renderer text, src/export).
   void ShapeToPOV(std::ostream &out) override;

@@ -15,6 +15,7 @@ namespace tav {
 class Polynomial : public SOLID_W_IMP_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 103;
+  static constexpr std::string_view kClassName = "Polynomial";
   // Longest definition name kept (the scene file reserves one more byte).
   static constexpr std::size_t kMaxDefinitionNameLength = 39;
 
@@ -30,10 +31,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Polynomial(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Polynomial *AsPolynomial() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Polynomial"; }
+  std::string_view ClassName() const override { return kClassName; }
   Polynomial *AsOwnClass() { return this; }
   // The definition name; Polyray also gets the solver and the steps
   // (renderer text, src/export).

@@ -8,6 +8,7 @@ namespace tav {
 class SolidIntersection : public SOLID_GROUP {
 public:
   static constexpr std::uint16_t kTypeId = 222;
+  static constexpr std::string_view kClassName = "Intersection";
 
   SolidIntersection();
   // Links the objects in list order.
@@ -19,7 +20,7 @@ public:
 
   SolidIntersection *AsSolidIntersection() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Intersection"; }
+  std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }
   std::uint16_t MaxChildren() const override { return 32000; }
   std::string_view PolyrayOperator() const override { return "\n*"; }

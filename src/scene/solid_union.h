@@ -8,6 +8,7 @@ namespace tav {
 class SolidUnion : public SOLID_GROUP {
 public:
   static constexpr std::uint16_t kTypeId = 221;
+  static constexpr std::string_view kClassName = "Union";
 
   SolidUnion();
   // Links the objects in list order.
@@ -19,7 +20,7 @@ public:
 
   SolidUnion *AsSolidUnion() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Union"; }
+  std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }
   std::uint16_t MaxChildren() const override { return 32000; }
   std::string_view PolyrayOperator() const override { return "\n+"; }

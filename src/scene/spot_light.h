@@ -10,6 +10,7 @@ namespace tav {
 class SpotLight : public LIGHT {
 public:
   static constexpr std::uint16_t kTypeId = 800;
+  static constexpr std::string_view kClassName = "SpotLight";
 
   // The state the scene-file reader starts from: white, box edges built.
   SpotLight();
@@ -19,7 +20,7 @@ public:
 
   SpotLight *AsSpotLight() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "SpotLight"; }
+  std::string_view ClassName() const override { return kClassName; }
   SpotLight *AsOwnClass() { return this; }
 };
 

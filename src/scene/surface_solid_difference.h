@@ -8,6 +8,7 @@ namespace tav {
 class SurfaceSolidDifference : public TRIMMED_SURFACE {
 public:
   static constexpr std::uint16_t kTypeId = 401;
+  static constexpr std::string_view kClassName = "Surface/Solid Difference";
 
   SurfaceSolidDifference();
   // Links the surface, then the solid.
@@ -19,9 +20,7 @@ public:
 
   SurfaceSolidDifference *AsSurfaceSolidDifference() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override {
-    return "Surface/Solid Difference";
-  }
+  std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }
   std::uint16_t MaxChildren() const override { return 2; }
   std::string_view PolyrayOperator() const override { return "\n"; }

@@ -8,6 +8,7 @@ namespace tav {
 class SurfaceSolidIntersection : public TRIMMED_SURFACE {
 public:
   static constexpr std::uint16_t kTypeId = 400;
+  static constexpr std::string_view kClassName = "Surface/Solid Intersection";
 
   SurfaceSolidIntersection();
   // Links the surface, then the solid.
@@ -21,9 +22,7 @@ public:
     return this;
   }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override {
-    return "Surface/Solid Intersection";
-  }
+  std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }
   std::uint16_t MaxChildren() const override { return 2; }
   std::string_view PolyrayOperator() const override { return "\n"; }

@@ -10,6 +10,7 @@ namespace tav {
 class Torus : public SOLID_W_PAR_SURF {
 public:
   static constexpr std::uint16_t kTypeId = 107;
+  static constexpr std::string_view kClassName = "Torus";
 
   // A new torus from the toolbox, with its display built.
   explicit Torus(float majorRadius = 0.75f, float minorRadius = 0.25f);
@@ -17,10 +18,12 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   Torus(SceneReader &in, GROUP *parent);
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   Torus *AsTorus() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "Torus"; }
+  std::string_view ClassName() const override { return kClassName; }
   Torus *AsOwnClass() { return this; }
   // Renderer text of the unit shape (src/export).
   void ShapeToPOV(std::ostream &out) override;

@@ -9,6 +9,7 @@ namespace tav {
 class TubeLight : public LIGHT {
 public:
   static constexpr std::uint16_t kTypeId = 802;
+  static constexpr std::string_view kClassName = "TubeLight";
 
   // The state the scene-file reader starts from: white, box edges built.
   TubeLight();
@@ -16,7 +17,7 @@ public:
   TubeLight(SceneReader &in, GROUP *parent);
 
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "TubeLight"; }
+  std::string_view ClassName() const override { return kClassName; }
 };
 
 } // namespace tav

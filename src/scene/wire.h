@@ -15,6 +15,8 @@ public:
   WIRE *AsWire() override { return this; }
   // The REAL_OBJECT part, then the number of display points.
   void Write(SceneWriter &out) const override;
+  // Its record fields by name, for the scene info (src/persistence).
+  void WriteInfoFields(JsonWriter &json) const;
 
   // 1 for a line, 2 for a curve (arcs too); 0 for the abstract level.
   virtual std::int16_t WireKind() const { return 0; }

@@ -9,6 +9,7 @@ namespace tav {
 class World : public GROUP {
 public:
   static constexpr std::uint16_t kTypeId = 650;
+  static constexpr std::string_view kClassName = "World";
 
   World();
   World(const World &) = delete;
@@ -17,7 +18,7 @@ public:
   ~World() override;
 
   std::uint16_t TypeId() const override { return kTypeId; }
-  std::string_view ClassName() const override { return "World"; }
+  std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 0; }
   std::uint16_t MaxChildren() const override { return 32000; }
   std::string_view PolyrayOperator() const override { return "\n"; }

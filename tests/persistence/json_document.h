@@ -37,6 +37,8 @@ struct Json {
   double Number() const { return std::get<double>(value); }
   const std::string &Text() const { return std::get<std::string>(value); }
   bool Bool() const { return std::get<bool>(value); }
+
+  friend bool operator==(const Json &, const Json &) = default;
 };
 
 class JsonParser {

@@ -11,11 +11,11 @@
 #include "persistence/file_layout.h"
 #include "persistence/sample_scene.h"
 #include "persistence/scene_file.h"
-#include "persistence/scene_object_table.h"
 #include "platform/message_box.h"
 #include "representation/edge_container.h"
 #include "representation/polyhedral_container.h"
 #include "scene/group.h"
+#include "scene/scene_class_table.h"
 #include "scene/world.h"
 
 namespace tav {
@@ -156,9 +156,9 @@ TEST(SceneFileRoundTrip, EveryClassKeepsEveryStoredField) {
 
   // One object of every class the reader makes.
   std::set<std::uint16_t> readable;
-  for (std::uint32_t type = 0; type <= 0xFFFF; ++type)
-    if (IsReadableType(static_cast<std::uint16_t>(type)))
-      readable.insert(static_cast<std::uint16_t>(type));
+  for (const SceneClass &type : SceneClasses())
+    if (type.read != nullptr)
+      readable.insert(type.type);
   EXPECT_EQ(types, readable);
 
   EXPECT_EQ(Outline(*loaded.scene), Outline(*original));

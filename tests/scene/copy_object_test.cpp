@@ -9,8 +9,10 @@
 #include "scene/blob.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
+#include "scene/copy_object.h"
 #include "scene/object_selection.h"
 #include "scene/solid_union.h"
+#include "scene/sphere.h"
 #include "scene/world.h"
 #include "scene_test_objects.h"
 
@@ -20,9 +22,16 @@ namespace {
 using test::ListOf;
 using test::TestBall;
 
+// A sphere of the radius around the centre.
+Sphere *Ball(const Vector3 &centre, float radius) {
+  auto *ball = new Sphere;
+  ball->Scale({radius, radius, radius});
+  ball->Translate(centre);
+  return ball;
+}
+
 class CopyObjectTest : public ::testing::Test {
 protected:
-  test::ScopedTestBallCopies copies;
   platform::ScopedMessageBoxRecorder boxes;
 };
 
@@ -33,11 +42,11 @@ TEST_F(CopyObjectTest, GroupCopyIsDeepAndSkipsUncopyableChildrenOnce) {
   source->SetName("parts");
   source->SetTexture("gold");
   source->Translate({1, 2, 3});
-  auto *ball = new TestBall({4, 0, 0}, 2);
+  auto *ball = Ball({4, 0, 0}, 2);
   ball->SetComments("the wheel");
   ball->SetControlsShown(true);
   auto *nested = new Composite;
-  auto *deepBall = new TestBall({0, 9, 0}, 1);
+  auto *deepBall = Ball({0, 9, 0}, 1);
   nested->Link(deepBall);
   source->Link(ball);
   source->Link(new Blob);
@@ -62,7 +71,7 @@ TEST_F(CopyObjectTest, GroupCopyIsDeepAndSkipsUncopyableChildrenOnce) {
 
   REAL_OBJECT *ballCopy = group->Child(0);
   EXPECT_NE(ballCopy, ball);
-  EXPECT_EQ(ballCopy->TypeId(), TestBall::kTypeId);
+  EXPECT_EQ(ballCopy->TypeId(), Sphere::kTypeId);
   EXPECT_EQ(ballCopy->GetParent(), group);
   EXPECT_EQ(ballCopy->GetLevel(), 2);
   EXPECT_EQ(ballCopy->GetComments(), "the wheel");
@@ -95,8 +104,7 @@ TEST_F(CopyObjectTest, OnlyTheListedClassesAreCopied) {
   EXPECT_EQ(CopyObject(blob), nullptr);
   EXPECT_TRUE(boxes.Records().empty());
 
-  SolidUnion csg(
-      ListOf({new TestBall({0, 0, 0}, 1), new TestBall({3, 0, 0}, 1)}));
+  SolidUnion csg(ListOf({Ball({0, 0, 0}, 1), Ball({3, 0, 0}, 1)}));
   std::unique_ptr<REAL_OBJECT> csgCopy = CopyObject(csg);
   ASSERT_NE(csgCopy, nullptr);
   ASSERT_NE(csgCopy->AsSolid(), nullptr);

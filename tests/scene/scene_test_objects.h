@@ -7,7 +7,6 @@
 
 #include "geometry/dyn_array.h"
 #include "geometry/matrix4.h"
-#include "scene/copy_object.h"
 #include "scene/group.h"
 #include "scene/light.h"
 #include "scene/pick_collector.h"
@@ -72,27 +71,6 @@ public:
 class TestLamp : public LIGHT {
 public:
   TestLamp() { UpdateSpeedBrep(); }
-};
-
-// Makes TestBall copyable by CopyObject while it lives.
-class ScopedTestBallCopies {
-public:
-  ScopedTestBallCopies()
-      : previous_(RegisterCopyFunction(TestBall::kTypeId, &Copy)) {}
-  ~ScopedTestBallCopies() {
-    RegisterCopyFunction(TestBall::kTypeId, previous_);
-  }
-  ScopedTestBallCopies(const ScopedTestBallCopies &) = delete;
-  ScopedTestBallCopies &operator=(const ScopedTestBallCopies &) = delete;
-
-private:
-  // TestBall is the only class with this type number and is a SOLID.
-  static std::unique_ptr<REAL_OBJECT> Copy(REAL_OBJECT &source) {
-    return std::make_unique<TestBall>(
-        *static_cast<TestBall *>(source.AsSolid()));
-  }
-
-  CopyFunction previous_;
 };
 
 // A canvas whose every segment counts (a pick rectangle over everything, or
