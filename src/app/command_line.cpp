@@ -21,12 +21,14 @@ namespace tav {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: tav info [--json] SCENE.tav\n"
-    "       tav import MESH.tri|MESH.raw -o SCENE.tav\n"
-    "       tav export SCENE.tav [-r pov|polyray|vivid|rayce] [-o OUT] "
-    "[--no-batch]\n"
-    "       tav render SCENE.tav [-o IMAGE] [-w W] [-h H]\n";
+std::string UsageText() {
+  return "usage: tav info [--json] SCENE.tav\n"
+         "       tav import MESH.tri|MESH.raw -o SCENE.tav\n"
+         "       " +
+         ExportCommandForm() +
+         "\n"
+         "       tav render SCENE.tav [-o IMAGE] [-w W] [-h H]\n";
+}
 
 // Message boxes become lines on the error stream while a command runs.
 class ErrorStreamMessages : public platform::MessageBoxHandler {
@@ -78,7 +80,7 @@ private:
 };
 
 int Usage(std::ostream &err) {
-  err << kUsage;
+  err << UsageText();
   return 2;
 }
 

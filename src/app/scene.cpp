@@ -2,9 +2,10 @@
 
 #include "app/program_records.h"
 #include "app/work_space.h"
-#include "export/pov_support.h"
+#include "export/pov_info.h"
 #include "export/profile_string.h"
 #include "export/renderer_choice.h"
+#include "export/renderer_dialect.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "scene/scene_context.h"
@@ -12,31 +13,6 @@
 
 namespace tav {
 namespace {
-
-// In renderer index order: POV-Ray, Polyray, Vivid, Rayce. POV-Ray's names
-// the installed include file and is made when asked for.
-constexpr std::array<std::string_view, kRendererCount> kIncludeTexts = {
-    "",
-    "include \"\\ray\\polyray\\include\\colors.tex\"\r\n"
-    "include \"\\ray\\polyray\\include\\texture.tex\" ",
-    "#include \"\\ray\\vivid\\include\\colors.col\" ",
-    "#include \"\\ray\\rayce\\include\\colors.col\"\r\n"
-    "#include \"\\ray\\rayce\\include\\misc.tex\" ",
-};
-
-constexpr std::array<std::string_view, kRendererCount> kHazeTexts = {
-    "fog { color rgb <0.8, 0.8, 0.8> distance 100 }",
-    "haze 0.8, 100, color <0.8, 0.8, 0.8>",
-    "haze 0.8",
-    "",
-};
-
-constexpr std::array<std::string_view, kRendererCount> kBackgroundTexts = {
-    "background { color rgb <0.8, 0.8, 0.8> }",
-    "background <0.8, 0.8, 0.8>",
-    "background 0.8 0.8 0.8",
-    "background color rgb <0.8, 0.8, 0.8>",
-};
 
 void ReportMissing(std::string_view text) {
   platform::MessageBox(nullptr, text, platform::kAppTitle,
@@ -49,10 +25,11 @@ Scene::Scene() : Scene(nullptr) {}
 
 Scene::Scene(std::unique_ptr<tav::World> world)
     : world_(world ? std::move(world) : std::make_unique<tav::World>()) {
-  for (std::size_t i = 0; i < kRendererCount; ++i) {
-    IncludeText[i] = DefaultIncludeText(static_cast<RendererIndex>(i));
-    HazeText[i] = kHazeTexts[i];
-    BackgroundText[i] = kBackgroundTexts[i];
+  for (const RendererDialect &dialect : RendererDialects()) {
+    const std::size_t i = Slot(dialect.index);
+    IncludeText[i] = dialect.includeText();
+    HazeText[i] = dialect.hazeText;
+    BackgroundText[i] = dialect.backgroundText;
   }
   // POV-Ray when it is installed (TAV.INI may name another renderer).
   if (const WorkSpace *workSpace = TheWorkSpace())
@@ -74,17 +51,15 @@ std::size_t Scene::Slot(RendererIndex renderer) {
 }
 
 std::string Scene::DefaultIncludeText(RendererIndex renderer) {
-  if (renderer == RendererIndex::POV)
-    return DefaultPovIncludeText();
-  return std::string(kIncludeTexts[Slot(renderer)]);
+  return DialectFor(renderer).includeText();
 }
 
 std::string_view Scene::DefaultHazeText(RendererIndex renderer) {
-  return kHazeTexts[Slot(renderer)];
+  return DialectFor(renderer).hazeText;
 }
 
 std::string_view Scene::DefaultBackgroundText(RendererIndex renderer) {
-  return kBackgroundTexts[Slot(renderer)];
+  return DialectFor(renderer).backgroundText;
 }
 
 void Scene::SetIncludeText(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "export/render_command.h"
 #include "export/render_dialog_logic.h"
 #include "export/renderer_choice.h"
+#include "export/renderer_dialect.h"
 #include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "persistence/scene_file.h"
@@ -29,9 +30,6 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kWrongUse = 2;
 
-constexpr std::string_view kExportUsage =
-    "usage: tav export SCENE.tav [-r pov|polyray|vivid|rayce] [-o OUT] "
-    "[--no-batch]";
 constexpr std::string_view kRenderUsage =
     "usage: tav render SCENE.tav [-o IMAGE] [-w W] [-h H]";
 
@@ -149,6 +147,11 @@ std::unique_ptr<Scene> Load(const SceneLoader &load, const std::string &path,
 
 } // namespace
 
+std::string ExportCommandForm() {
+  return "tav export SCENE.tav [-r " + RendererChoices() +
+         "] [-o OUT] [--no-batch]";
+}
+
 bool ParseExportArguments(std::span<const std::string> arguments,
                           ExportOptions &options, std::string &error) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -240,8 +243,7 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
     }
     title = FileTitle(path);
   }
-  if (scene.Renderer == RendererIndex::POV)
-    PreparePovDirectories(info);
+  PrepareRendererDirectories(scene.Renderer, info);
   if (options.writeBatch)
     WriteRenderBatch(scene, renderers, title);
   return kDone;
@@ -374,7 +376,8 @@ int RunExportCommand(std::span<const std::string> arguments, std::ostream &out,
   ExportOptions options;
   std::string error;
   if (!ParseExportArguments(arguments, options, error)) {
-    err << "tav export: " << error << '\n' << kExportUsage << '\n';
+    err << "tav export: " << error << "\nusage: " << ExportCommandForm()
+        << '\n';
     return kWrongUse;
   }
   std::unique_ptr<Scene> scene = Load(load, options.scenePath, err);

@@ -22,6 +22,10 @@ class Scene;
 //   tav render SCENE.tav [-o IMAGE] [-w W] [-h H]
 // Each returns the program's exit status: 0 done, 1 failed, 2 wrong use.
 
+// The export command's form as the usage shows it, with the renderers'
+// names.
+std::string ExportCommandForm();
+
 // Reads a scene file; null with the reason in error.
 using SceneLoader = std::function<std::unique_ptr<Scene>(
     const std::string &path, std::string &error)>;

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "export/number_forms.h"
+#include "export/renderer_dialect.h"
 #include "geometry/transform_components.h"
 #include "scene/group.h"
 #include "scene/scene_class_table.h"
@@ -81,17 +82,7 @@ bool HasRendererText(REAL_OBJECT &object, RendererIndex renderer) {
 }
 
 std::string_view DefaultShapeComment(RendererIndex renderer) {
-  switch (renderer) {
-  case RendererIndex::POV:
-    return "// REAL_OBJECT::ShapeToPOV(ofstream& outfile);";
-  case RendererIndex::Vivid:
-    return "// REAL_OBJECT::ShapeToVivid(ofstream& outfile);";
-  case RendererIndex::Rayce:
-    return "// REAL_OBJECT::ShapeToRayce(ofstream& outfile);";
-  case RendererIndex::Polyray:
-  default:
-    return "// REAL_OBJECT::ShapeToPolyray(ofstream& outfile);";
-  }
+  return DialectFor(renderer).defaultShapeComment;
 }
 
 void WriteSkippedObject(std::ostream &out, REAL_OBJECT &object,

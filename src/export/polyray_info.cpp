@@ -1,5 +1,7 @@
 #include "export/polyray_info.h"
 
+#include "export/renderer_dialect.h"
+
 namespace tav {
 namespace {
 
@@ -13,8 +15,11 @@ constexpr std::string_view kOthers[] = {"define", "static", "<"};
 } // namespace
 
 PolyrayInfo::PolyrayInfo(const RendererDirectoryDefaults &defaults)
-    : RendererInfo(RendererIndex::Polyray, "Polyray", "pi", "polyray",
-                   defaults) {}
+    : RendererInfo(DialectFor(RendererIndex::Polyray), defaults) {}
+
+std::string_view PolyrayInfo::RendererName() const {
+  return DialectFor(RendererIndex::Polyray).iniName;
+}
 
 void PolyrayInfo::InitLibrary(TextBlockLibrary &library,
                               TextBlockCategory category,

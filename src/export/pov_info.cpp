@@ -1,5 +1,7 @@
 #include "export/pov_info.h"
 
+#include "export/renderer_dialect.h"
+
 namespace tav {
 namespace {
 
@@ -16,7 +18,11 @@ constexpr std::string_view kObjectOthers[] = {"version"};
 } // namespace
 
 POVInfo::POVInfo(const RendererDirectoryDefaults &defaults)
-    : RendererInfo(RendererIndex::POV, "POV", "pov", "povray", defaults) {}
+    : RendererInfo(DialectFor(RendererIndex::POV), defaults) {}
+
+std::string_view POVInfo::RendererName() const {
+  return DialectFor(RendererIndex::POV).iniName;
+}
 
 void POVInfo::InitLibrary(TextBlockLibrary &library, TextBlockCategory category,
                           std::string_view name) const {

@@ -13,7 +13,7 @@ public:
 
   void InitLibrary(TextBlockLibrary &library, TextBlockCategory category,
                    std::string_view name) const override;
-  std::string_view RendererName() const override { return "POV"; }
+  std::string_view RendererName() const override;
 };
 
 } // namespace tav

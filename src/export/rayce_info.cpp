@@ -1,5 +1,7 @@
 #include "export/rayce_info.h"
 
+#include "export/renderer_dialect.h"
+
 namespace tav {
 namespace {
 
@@ -12,7 +14,11 @@ constexpr std::string_view kObjectKinds[] = {"object", "union", "intersection",
 } // namespace
 
 RayceInfo::RayceInfo(const RendererDirectoryDefaults &defaults)
-    : RendererInfo(RendererIndex::Rayce, "Rayce", "r", "rayce", defaults) {}
+    : RendererInfo(DialectFor(RendererIndex::Rayce), defaults) {}
+
+std::string_view RayceInfo::RendererName() const {
+  return DialectFor(RendererIndex::Rayce).iniName;
+}
 
 void RayceInfo::InitLibrary(TextBlockLibrary &library,
                             TextBlockCategory category,

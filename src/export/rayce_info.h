@@ -12,7 +12,7 @@ public:
 
   void InitLibrary(TextBlockLibrary &library, TextBlockCategory category,
                    std::string_view name) const override;
-  std::string_view RendererName() const override { return "Rayce"; }
+  std::string_view RendererName() const override;
 };
 
 } // namespace tav

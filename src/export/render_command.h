@@ -10,6 +10,7 @@
 
 namespace tav {
 
+class CommandBuilder;
 class RendererInfo;
 class RendererTable;
 class Scene;
@@ -43,6 +44,18 @@ std::string BuildCommandLine(const Scene &scene, const RendererTable &renderers,
 // The POV-Ray options after the output name: image size, anti-aliasing,
 // and the option file.
 std::vector<std::string> PovRenderOptions(const RenderSettings &settings);
+
+// The options each renderer gets after the output name, from the render
+// settings (the renderer table names them; Vivid has none).
+void AddPovRenderOptions(CommandBuilder &command,
+                         const RenderSettings &settings);
+void AddPolyrayRenderOptions(CommandBuilder &command,
+                             const RenderSettings &settings);
+void AddRayceRenderOptions(CommandBuilder &command,
+                           const RenderSettings &settings);
+
+// An unsigned setting as the command line writes it.
+std::string DecimalText(unsigned value);
 
 // A threshold as the command line and the dialogs show it: at most 5
 // significant digits, no trailing zeros or point (0.15).

@@ -15,9 +15,10 @@ class RendererInfo;
 inline constexpr std::string_view kDefaultRendererKey = "Renderer";
 RendererIndex DefaultSceneRenderer(const RendererInfo &pov);
 
-// A renderer named as in the INI file or on the command line ("pov",
-// "POV-Ray", "polyray", "vivid", "rayce", or "0" to "3"); false when the
-// text names none.
+// A renderer named as in the INI file or on the command line: one of its
+// names in the renderer table ("pov", "POV-Ray", "polyray" and so on, any
+// case) or its number, blanks around it ignored; false when the text names
+// none.
 bool ParseRendererName(std::string_view text, RendererIndex &renderer);
 
 } // namespace tav

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "export/renderer_dialect.h"
 #include "export/text_block_library.h"
 
 namespace tav {
@@ -22,6 +23,11 @@ std::string ExecutableKeyOf(std::string_view name) {
 RendererInfo::RendererInfo()
     : RendererInfo(RendererIndex::POV, "", "", "",
                    DefaultRendererDirectories()) {}
+
+RendererInfo::RendererInfo(const RendererDialect &dialect,
+                           const RendererDirectoryDefaults &defaults)
+    : RendererInfo(dialect.index, dialect.iniName, dialect.extension,
+                   dialect.executable, defaults) {}
 
 RendererInfo::RendererInfo(RendererIndex index, std::string_view name,
                            std::string_view extension,

@@ -13,6 +13,7 @@
 namespace tav {
 
 class TextBlockLibrary;
+struct RendererDialect;
 
 // The INI file that keeps the renderer settings.
 inline constexpr std::string_view kIniFileName = "TAV.INI";
@@ -91,10 +92,10 @@ public:
   const ProfileString &ExecutableNameSetting() const { return executableName_; }
 
 protected:
-  // The keys are built from the name; the directories take the shared
+  // The index, name, extension and executable of the renderer table's line;
+  // the keys are built from the name, the directories take the shared
   // defaults.
-  RendererInfo(RendererIndex index, std::string_view name,
-               std::string_view extension, std::string_view executableName,
+  RendererInfo(const RendererDialect &dialect,
                const RendererDirectoryDefaults &defaults);
 
   // The keyword tables of one renderer and category; a category the renderer
@@ -110,6 +111,10 @@ protected:
                           bool markBlockEnds, const KeywordTables &tables);
 
 private:
+  RendererInfo(RendererIndex index, std::string_view name,
+               std::string_view extension, std::string_view executableName,
+               const RendererDirectoryDefaults &defaults);
+
   RendererIndex rendererIndex_ = RendererIndex::POV;
   ProfileString executableDirectory_;
   ProfileString includeDirectory_;

@@ -1,42 +1,34 @@
 #include "export/renderer_table.h"
 
+#include "export/renderer_dialect.h"
+
 namespace tav {
 
 RendererTable::RendererTable() : RendererTable(DefaultRendererDirectories()) {}
 
-RendererTable::RendererTable(const RendererDirectoryDefaults &defaults)
-    : pov_(defaults), polyray_(defaults), vivid_(defaults), rayce_(defaults) {}
+RendererTable::RendererTable(const RendererDirectoryDefaults &defaults) {
+  for (const RendererDialect &dialect : RendererDialects())
+    infos_[static_cast<std::size_t>(dialect.index)] =
+        dialect.makeInfo(defaults);
+}
 
 const RendererInfo &RendererTable::RendererInfoFor(RendererIndex index) const {
-  switch (index) {
-  case RendererIndex::POV:
-    return pov_;
-  case RendererIndex::Vivid:
-    return vivid_;
-  case RendererIndex::Rayce:
-    return rayce_;
-  default:
-    return polyray_;
-  }
+  return *infos_[static_cast<std::size_t>(DialectFor(index).index)];
 }
 
 RendererInfo &RendererTable::RendererInfoFor(RendererIndex index) {
-  return const_cast<RendererInfo &>(
-      static_cast<const RendererTable &>(*this).RendererInfoFor(index));
+  return *infos_[static_cast<std::size_t>(DialectFor(index).index)];
 }
 
 void RendererTable::LoadAllRendererSettings() {
-  pov_.LoadSettings();
-  polyray_.LoadSettings();
-  vivid_.LoadSettings();
-  rayce_.LoadSettings();
+  for (const std::unique_ptr<RendererInfo> &info : infos_)
+    info->LoadSettings();
 }
 
 bool RendererTable::SaveAllRendererSettings() const {
-  bool written = pov_.SaveSettings();
-  written = polyray_.SaveSettings() && written;
-  written = vivid_.SaveSettings() && written;
-  written = rayce_.SaveSettings() && written;
+  bool written = true;
+  for (const std::unique_ptr<RendererInfo> &info : infos_)
+    written = info->SaveSettings() && written;
   return written;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "export/polyray_info.h"
-#include "export/pov_info.h"
-#include "export/rayce_info.h"
-#include "export/vivid_info.h"
+#include <array>
+#include <memory>
+
+#include "export/renderer_defaults.h"
+#include "export/renderer_index.h"
+#include "export/renderer_info.h"
 
 namespace tav {
 
-// The four renderer descriptions, in index order, alive from start-up to
-// exit.
+// The descriptions of the renderers of the renderer table, in index order,
+// alive from start-up to exit.
 class RendererTable {
 public:
   RendererTable();
@@ -23,10 +25,7 @@ public:
   bool SaveAllRendererSettings() const;
 
 private:
-  POVInfo pov_;
-  PolyrayInfo polyray_;
-  VividInfo vivid_;
-  RayceInfo rayce_;
+  std::array<std::unique_ptr<RendererInfo>, kRendererCount> infos_;
 };
 
 } // namespace tav

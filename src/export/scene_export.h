@@ -39,9 +39,12 @@ bool ExportFileDialog(platform::WindowHandle owner, std::string &path,
                       std::string &title, std::string_view extension,
                       const RendererInfo &renderer);
 
-// The header writers; each ends with the World's objects.
+// The header writers, one per renderer dialect; each ends with the World's
+// objects.
 void WritePOVScene(std::ostream &out, Scene &scene,
                    const PovLanguage &language);
+// The same in the POV-Ray language of TAV.INI.
+void WritePOVSceneText(std::ostream &out, Scene &scene);
 void WritePolyrayScene(std::ostream &out, Scene &scene);
 void WriteVividScene(std::ostream &out, Scene &scene);
 void WriteRayceScene(std::ostream &out, Scene &scene);
@@ -54,6 +57,11 @@ void WriteSceneText(std::ostream &out, Scene &scene, RendererIndex renderer);
 // TAV's include file, the option file in the scenes directory and the
 // images directory. False when any of them could not be made.
 bool PreparePovDirectories(const RendererInfo &pov);
+
+// What the renderer needs beside an exported scene file, made in its
+// directories; true when it needs nothing.
+bool PrepareRendererDirectories(RendererIndex renderer,
+                                const RendererInfo &info);
 
 // The Export command: the file dialog, then the scene for its renderer
 // into the chosen file (text with CRLF line ends). title receives the

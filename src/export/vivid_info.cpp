@@ -1,5 +1,7 @@
 #include "export/vivid_info.h"
 
+#include "export/renderer_dialect.h"
+
 namespace tav {
 namespace {
 
@@ -8,7 +10,11 @@ constexpr std::string_view kTextureKinds[] = {"surf"};
 } // namespace
 
 VividInfo::VividInfo(const RendererDirectoryDefaults &defaults)
-    : RendererInfo(RendererIndex::Vivid, "Vivid", "v", "vivid287", defaults) {}
+    : RendererInfo(DialectFor(RendererIndex::Vivid), defaults) {}
+
+std::string_view VividInfo::RendererName() const {
+  return DialectFor(RendererIndex::Vivid).iniName;
+}
 
 void VividInfo::InitLibrary(TextBlockLibrary &library,
                             TextBlockCategory category,

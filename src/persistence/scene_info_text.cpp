@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/scene.h"
+#include "export/renderer_dialect.h"
 #include "persistence/scene_info.h"
 #include "scene/group.h"
 #include "scene/has_texture.h"
@@ -14,14 +15,10 @@ namespace tav {
 
 namespace {
 
-constexpr std::array<std::string_view, kRendererCount> kRendererNames = {
-    "POV-Ray", "Polyray", "Vivid", "Rayce"};
-
 std::string RendererName(RendererIndex renderer) {
-  const auto index = static_cast<std::size_t>(renderer);
-  if (index < kRendererNames.size())
-    return std::string(kRendererNames[index]);
-  return "unknown (" + std::to_string(index) + ")";
+  if (const RendererDialect *dialect = FindDialect(renderer))
+    return std::string(dialect->name);
+  return "unknown (" + std::to_string(static_cast<std::size_t>(renderer)) + ")";
 }
 
 // A text on one line: quoted, with line breaks, quotes, backslashes and
@@ -90,16 +87,18 @@ void WriteSceneInfoText(std::ostream &out, Scene &scene) {
   out << "File name: " << Quoted(scene.FileName) << '\n'
       << "Renderer: " << RendererName(scene.Renderer) << '\n'
       << "Image size: " << s.ImageWidth << " x " << s.ImageHeight << '\n';
-  for (std::size_t i = 0; i < kRendererNames.size(); ++i)
-    out << "Include text (" << kRendererNames[i]
-        << "): " << Quoted(scene.IncludeText[i]) << '\n';
+  const auto perRenderer =
+      [&](std::string_view label,
+          const std::array<std::string, kRendererCount> &texts) {
+        for (const RendererDialect &dialect : RendererDialects())
+          out << label << " (" << dialect.name
+              << "): " << Quoted(texts[static_cast<std::size_t>(dialect.index)])
+              << '\n';
+      };
+  perRenderer("Include text", scene.IncludeText);
   out << "Use haze: " << (scene.UseHaze ? "yes" : "no") << '\n';
-  for (std::size_t i = 0; i < kRendererNames.size(); ++i)
-    out << "Haze text (" << kRendererNames[i]
-        << "): " << Quoted(scene.HazeText[i]) << '\n';
-  for (std::size_t i = 0; i < kRendererNames.size(); ++i)
-    out << "Background text (" << kRendererNames[i]
-        << "): " << Quoted(scene.BackgroundText[i]) << '\n';
+  perRenderer("Haze text", scene.HazeText);
+  perRenderer("Background text", scene.BackgroundText);
   out << "Render settings: shading options " << s.ShadingOptions << " of "
       << int{s.ShadingOptionCount} << ", render method " << s.RenderMethod
       << " of " << int{s.RenderMethodCount} << ", anti-alias " << s.AntiAlias

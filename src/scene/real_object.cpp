@@ -118,29 +118,8 @@ void REAL_OBJECT::SubtractLevel(std::uint16_t n) {
   Level = static_cast<std::uint16_t>(Level - n);
 }
 
-void REAL_OBJECT::ShapeToPOV(std::ostream &out) {
-  out << "// REAL_OBJECT::ShapeToPOV(ofstream& outfile);\n";
-}
-
-void REAL_OBJECT::ShapeToPolyray(std::ostream &out) {
-  out << "// REAL_OBJECT::ShapeToPolyray(ofstream& outfile);\n";
-}
-
-void REAL_OBJECT::ShapeToVivid(std::ostream &out) {
-  out << "// REAL_OBJECT::ShapeToVivid(ofstream& outfile);\n";
-}
-
-void REAL_OBJECT::ShapeToRayce(std::ostream &out) {
-  out << "// REAL_OBJECT::ShapeToRayce(ofstream& outfile);\n";
-}
-
-void REAL_OBJECT::ExportPOV(std::ostream &, std::string_view) {}
-
-void REAL_OBJECT::ExportPolyray(std::ostream &, std::string_view) {}
-
-void REAL_OBJECT::ExportVivid(std::ostream &, std::string_view) {}
-
-void REAL_OBJECT::ExportRayce(std::ostream &, std::string_view) {}
+// The shape and export operations of each renderer dialect are defined
+// with the dialect's text (src/export).
 
 void REAL_OBJECT::ExportHookA(std::ostream &) {}
 

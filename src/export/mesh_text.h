@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export/number_forms.h"
+#include "geometry/vector3.h"
+#include "representation/b_rep_connectionlist_surface.h"
+#include "scene/polyhedral.h"
+
+namespace tav {
+
+// The text of a mesh's triangles. Meshes can hold millions of triangles:
+// their lines are formatted into a block of memory and written a block at a
+// time, and the vector form of each vertex is made once.
+
+class TriangleText {
+public:
+  explicit TriangleText(std::ostream &out) : out_(out) {}
+  ~TriangleText() { Flush(); }
+  TriangleText(const TriangleText &) = delete;
+  TriangleText &operator=(const TriangleText &) = delete;
+
+  // Room for one line of any form: three vectors and the words around them.
+  static constexpr std::size_t kMaxLine = 4 * NumberText::kCapacity;
+
+  // Where the next line goes; at least kMaxLine bytes.
+  char *Reserve();
+  void Commit(char *end) { end_ = end; }
+
+  static char *Put(char *p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+  }
+
+private:
+  void Flush();
+
+  std::ostream &out_;
+  std::array<char, 1 << 16> buffer_;
+  char *end_ = buffer_.data();
+};
+
+// The vector form of every vertex of a mesh.
+class VertexTexts {
+public:
+  explicit VertexTexts(std::span<const Vector3> vertices);
+
+  char *Put(char *p, std::uint32_t vertex) const {
+    const std::size_t start = starts_[vertex];
+    const std::size_t size = starts_[vertex + 1] - start;
+    std::memcpy(p, text_.data() + start, size);
+    return p + size;
+  }
+
+private:
+  std::string text_;
+  std::vector<std::size_t> starts_;
+};
+
+// Calls f(texts, a, b, c) with the vertex numbers of every triangle of the
+// mesh whose corners all exist.
+template <typename F> void ForEachTriangle(const Polyhedral &mesh, F &&f) {
+  B_REP *representation = mesh.GetRepresentation();
+  B_REP_CONNECTIONLIST_SURFACE *list =
+      representation != nullptr ? representation->AsSurfaceList() : nullptr;
+  if (list == nullptr)
+    return;
+  const std::span<const Vector3> vertices = list->Vertices();
+  const VertexTexts texts(vertices);
+  const std::size_t count = vertices.size();
+  for (const Triangle &t : list->Triangles()) {
+    // A triangle naming a vertex beyond the list has no corners to write.
+    if (t.a >= count || t.b >= count || t.c >= count)
+      continue;
+    f(texts, t.a, t.b, t.c);
+  }
+}
+
+// "\n      triangle { " a ", " b ", " c " }" for every triangle (POV-Ray and
+// Rayce).
+void WriteTriangleList(std::ostream &out, const Polyhedral &mesh);
+
+} // namespace tav

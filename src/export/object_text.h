@@ -1,0 +1,64 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+#include "export/renderer_index.h"
+#include "geometry/vector3.h"
+
+namespace tav {
+
+class BASE3D;
+class BezierPatch;
+class GROUP;
+class HAS_TEXTURE;
+class OmniLight;
+class REAL_OBJECT;
+class WIRE;
+
+// Pieces of object text that several dialects share; each dialect's file
+// (pov_shapes.cpp and so on) puts them together.
+
+// An object's shape operation (ShapeToPOV, ...) and export operation
+// (ExportPOV, ...) of one dialect.
+using ShapeWriter = void (REAL_OBJECT::*)(std::ostream &out);
+using ObjectWriter = void (REAL_OBJECT::*)(std::ostream &out,
+                                           std::string_view inheritedTexture);
+
+// POV-Ray and Rayce: header, "object {", the shape, the transformation
+// (unless the Lcs is free), "texture { t }", "}". Invisible objects write
+// nothing, classes without a text in the renderer a comment.
+void WriteBracedObject(std::ostream &out, HAS_TEXTURE &object,
+                       std::string_view inheritedTexture,
+                       RendererIndex renderer, ShapeWriter shape);
+
+// POV-Ray and Rayce groups: header, the group's opening construct, the
+// children with the group's texture, "}".
+void WriteBracedGroup(std::ostream &out, GROUP &group,
+                      std::string_view inheritedTexture, RendererIndex renderer,
+                      ShapeWriter opening, ObjectWriter exportChild);
+
+// Every child of the group with the texture as its inherited one.
+void WriteChildren(std::ostream &out, const GROUP &group,
+                   std::string_view texture, ObjectWriter exportChild);
+
+// A point light for POV-Ray and Rayce: "light_source { location colour }".
+void WriteLightSource(std::ostream &out, OmniLight &light);
+
+// What a wire writes in every dialect: its header and a note that wires are
+// only exported to DXF.
+void WriteWireNotice(std::ostream &out, WIRE &wire, RendererIndex renderer);
+
+// The two radii of a torus, disc or cone (GetRadii) and their number forms
+// "a, b".
+struct Radii {
+  float a = 0.0f;
+  float b = 0.0f;
+};
+Radii RadiiOf(const BASE3D &object);
+void WriteTwoNumbers(std::ostream &out, float a, float b);
+
+// Control point P[j][i] of a patch: row j, column i.
+const Vector3 &PatchPoint(const BezierPatch &patch, int j, int i);
+
+} // namespace tav

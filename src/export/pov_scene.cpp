@@ -1,0 +1,106 @@
+// The POV-Ray scene file around the objects: the header with globals and
+// camera, the command line options, and what POV-Ray needs beside the file.
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "app/scene.h"
+#include "export/command_builder.h"
+#include "export/number_forms.h"
+#include "export/object_export.h"
+#include "export/pov_support.h"
+#include "export/render_command.h"
+#include "export/renderer_info.h"
+#include "export/scene_export.h"
+#include "export/scene_header.h"
+#include "scene/camera.h"
+#include "scene/world.h"
+
+namespace tav {
+namespace {
+
+void WritePOVCamera(std::ostream &out, const Camera &camera) {
+  out << "\ncamera \n{"
+         "\n   right     < 1, 0, 0   >"
+         "\n   up        < 0, 1, 0   >"
+         "\n   direction < 0, 0, 0.5 >"
+         "\n   location  < 0, 0, 0   >";
+  WriteTransform(out, camera);
+  out << "}\n";
+}
+
+bool MakeDirectory(const std::string &directory) {
+  if (directory.empty())
+    return true;
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  return std::filesystem::is_directory(directory, error);
+}
+
+} // namespace
+
+void WritePOVScene(std::ostream &out, Scene &scene,
+                   const PovLanguage &language) {
+  const RenderSettings &settings = scene.RenderSettings;
+  out << "// Persistence of Vision data file created with a demo of "
+      << ProgramTitle() << '\n';
+  // POV-Ray 3.7 expects the version before anything else.
+  if (!language.Classic())
+    out << "#version " << language.version << ";\n";
+  out << '\n';
+  out << TextFor(scene.IncludeText, RendererIndex::POV) << '\n';
+  WriteWorldComments(out, scene);
+  if (language.Classic()) {
+    out << "\n#max_trace_level ";
+    WriteUnsigned(out, settings.MaxTraceLevel);
+    out << "\n#max_intersections ";
+    WriteUnsigned(out, settings.MaxIntersections);
+    out << '\n';
+  } else {
+    out << "\nglobal_settings { max_trace_level ";
+    WriteUnsigned(out, settings.MaxTraceLevel);
+    out << " assumed_gamma 1.0 }\n";
+  }
+  out << '\n' << TextFor(scene.BackgroundText, RendererIndex::POV);
+  if (scene.UseHaze)
+    out << '\n' << TextFor(scene.HazeText, RendererIndex::POV);
+  out << '\n';
+  if (const Camera *camera = ExportedCamera(scene))
+    WritePOVCamera(out, *camera);
+  scene.World().ExportPOV(out, {});
+}
+
+void WritePOVSceneText(std::ostream &out, Scene &scene) {
+  WritePOVScene(out, scene, ReadPovLanguage());
+}
+
+std::vector<std::string> PovRenderOptions(const RenderSettings &settings) {
+  std::vector<std::string> options;
+  options.push_back("-w" + DecimalText(settings.ImageWidth));
+  options.push_back("-h" + DecimalText(settings.ImageHeight));
+  if (settings.AntiAlias == 1)
+    options.push_back("+A" + ThresholdText(settings.AntiAliasThreshold));
+  const unsigned samples =
+      settings.AntiAliasSamples > 1 ? settings.AntiAliasSamples : 1u;
+  options.push_back("-R" +
+                    DecimalText(static_cast<unsigned>(std::sqrt(samples))));
+  options.emplace_back(kPovOptionFileName);
+  return options;
+}
+
+void AddPovRenderOptions(CommandBuilder &command,
+                         const RenderSettings &settings) {
+  for (std::string &option : PovRenderOptions(settings))
+    command.Option(std::move(option));
+}
+
+bool PreparePovDirectories(const RendererInfo &pov) {
+  bool ready = InstallTavInclude();
+  ready = WritePovOptionFile(pov.ScenesDirectory()) && ready;
+  ready = MakeDirectory(pov.ImagesDirectory()) && ready;
+  return ready;
+}
+
+} // namespace tav
