@@ -135,6 +135,14 @@ private:
   fs::path path_;
 };
 
+// The export notes on the error stream; true when there were any: the
+// text is not the scene as it is, which the exit status tells.
+bool ReportNotes(const ExportNotes &notes, std::ostream &err) {
+  for (const std::string &line : notes.Lines())
+    err << "tav: " << line << '\n';
+  return !notes.Empty();
+}
+
 std::unique_ptr<Scene> Load(const SceneLoader &load, const std::string &path,
                             std::ostream &err) {
   std::string error;
@@ -226,9 +234,10 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
   const RendererInfo &info = renderers.RendererInfoFor(scene.Renderer);
   std::string title =
       ReplaceExtension(FileTitle(options.scenePath), info.Extension());
+  ExportNotes notes;
   if (options.output == "-") {
     CrlfOstream text(out.rdbuf());
-    WriteSceneText(text, scene, scene.Renderer);
+    notes = WriteSceneText(text, scene, scene.Renderer);
     if (!text.Good()) {
       err << "tav: the scene text could not be written\n";
       return kFailed;
@@ -236,7 +245,7 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
   } else {
     const std::string path = options.output.empty() ? title : options.output;
     CrlfTextFile file(path);
-    WriteSceneText(file.Stream(), scene, scene.Renderer);
+    notes = WriteSceneText(file.Stream(), scene, scene.Renderer);
     if (const platform::SafeWriteResult written = file.Close(); !written) {
       err << "tav: cannot write " << path << ": " << written.reason << '\n';
       return kFailed;
@@ -246,7 +255,7 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
   PrepareRendererDirectories(scene.Renderer, info);
   if (options.writeBatch)
     WriteRenderBatch(scene, renderers, title);
-  return kDone;
+  return ReportNotes(notes, err) ? kFailed : kDone;
 }
 
 PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
@@ -262,7 +271,7 @@ PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
   const std::string sceneName = "scene.pov";
   {
     CrlfTextFile file(dir / sceneName);
-    WritePOVScene(file.Stream(), scene, ReadPovLanguage());
+    run.notes = WriteSceneText(file.Stream(), scene, RendererIndex::POV);
     if (const platform::SafeWriteResult written = file.Close(); !written) {
       run.error = "cannot write the scene text: " + written.reason;
       return run;
@@ -332,6 +341,7 @@ int RenderSceneCommand(Scene &scene, const RenderOptions &options,
   const PovRun run =
       RenderWithPov(scene, renderers.RendererInfoFor(RendererIndex::POV), image,
                     sceneDirectory);
+  const bool changed = ReportNotes(run.notes, err);
   for (const std::string &line : run.problems)
     err << "povray: " << line << '\n';
   if (!run.error.empty()) {
@@ -348,7 +358,7 @@ int RenderSceneCommand(Scene &scene, const RenderOptions &options,
     return kFailed;
   }
   out << image << '\n';
-  return kDone;
+  return changed ? kFailed : kDone;
 }
 
 std::unique_ptr<Scene> LoadSceneForCommand(const std::string &path,

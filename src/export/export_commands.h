@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "export/export_notes.h"
 #include "export/renderer_index.h"
 
 namespace tav {
@@ -55,7 +56,8 @@ bool ParseRenderArguments(std::span<const std::string> arguments,
                           RenderOptions &options, std::string &error);
 
 // Writes the scene as Export does (and, unless switched off, the batch
-// file of the renderer's command line).
+// file of the renderer's command line). The export notes go to err, and
+// then the text is written but the status is 1.
 int ExportSceneCommand(Scene &scene, const ExportOptions &options,
                        RendererTable &renderers, std::ostream &out,
                        std::ostream &err);
@@ -68,6 +70,8 @@ struct PovRun {
   std::string log;       // everything POV-Ray printed
   // The lines of the log that tell of parse errors, warnings and failures.
   std::vector<std::string> problems;
+  // What the scene text had to leave out or change.
+  ExportNotes notes;
 };
 
 // Exports the scene for POV-Ray into a fresh temporary directory, runs
@@ -80,8 +84,10 @@ PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
                      const std::string &imagePath,
                      const std::string &searchDirectory = {});
 
-// The Render button without windows: RenderWithPov, then POV-Ray's problems
-// reported on err and the image's path on out.
+// The Render button without windows: RenderWithPov, then the export notes
+// and POV-Ray's problems reported on err and the image's path on out. The
+// status is 1 when the image could not be made or the scene text had to
+// differ from the scene.
 int RenderSceneCommand(Scene &scene, const RenderOptions &options,
                        const RendererTable &renderers, std::ostream &out,
                        std::ostream &err);

@@ -1,5 +1,6 @@
 #include "export/mesh_text.h"
 
+#include <cmath>
 #include <ostream>
 
 namespace tav {
@@ -22,6 +23,8 @@ VertexTexts::VertexTexts(std::span<const Vector3> vertices) {
   // needed.
   text_.reserve(vertices.size() * 32);
   for (const Vector3 &v : vertices) {
+    nonFinite_ = nonFinite_ || !std::isfinite(v.x) || !std::isfinite(v.y) ||
+                 !std::isfinite(v.z);
     starts_.push_back(text_.size());
     char vector[NumberText::kCapacity];
     text_.append(vector, FormatVector(vector, v.x, v.y, v.z));
@@ -31,18 +34,19 @@ VertexTexts::VertexTexts(std::span<const Vector3> vertices) {
 
 void WriteTriangleList(std::ostream &out, const Polyhedral &mesh) {
   TriangleText text(out);
-  ForEachTriangle(mesh, [&](const VertexTexts &vertex, std::uint32_t a,
-                            std::uint32_t b, std::uint32_t c) {
-    char *p = text.Reserve();
-    p = TriangleText::Put(p, "\n      triangle { ");
-    p = vertex.Put(p, a);
-    p = TriangleText::Put(p, ", ");
-    p = vertex.Put(p, b);
-    p = TriangleText::Put(p, ", ");
-    p = vertex.Put(p, c);
-    p = TriangleText::Put(p, " }");
-    text.Commit(p);
-  });
+  ForEachTriangle(out, mesh,
+                  [&](const VertexTexts &vertex, std::uint32_t a,
+                      std::uint32_t b, std::uint32_t c) {
+                    char *p = text.Reserve();
+                    p = TriangleText::Put(p, "\n      triangle { ");
+                    p = vertex.Put(p, a);
+                    p = TriangleText::Put(p, ", ");
+                    p = vertex.Put(p, b);
+                    p = TriangleText::Put(p, ", ");
+                    p = vertex.Put(p, c);
+                    p = TriangleText::Put(p, " }");
+                    text.Commit(p);
+                  });
 }
 
 } // namespace tav

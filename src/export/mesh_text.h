@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "geometry/vector3.h"
 #include "representation/b_rep_connectionlist_surface.h"
@@ -52,6 +53,9 @@ class VertexTexts {
 public:
   explicit VertexTexts(std::span<const Vector3> vertices);
 
+  // Whether a coordinate is not finite (and written as 0).
+  bool HasNonFinite() const { return nonFinite_; }
+
   char *Put(char *p, std::uint32_t vertex) const {
     const std::size_t start = starts_[vertex];
     const std::size_t size = starts_[vertex + 1] - start;
@@ -62,11 +66,14 @@ public:
 private:
   std::string text_;
   std::vector<std::size_t> starts_;
+  bool nonFinite_ = false;
 };
 
 // Calls f(texts, a, b, c) with the vertex numbers of every triangle of the
-// mesh whose corners all exist.
-template <typename F> void ForEachTriangle(const Polyhedral &mesh, F &&f) {
+// mesh whose corners all exist; the export notes on out hear of a vertex
+// that is not finite.
+template <typename F>
+void ForEachTriangle(std::ostream &out, const Polyhedral &mesh, F &&f) {
   B_REP *representation = mesh.GetRepresentation();
   B_REP_CONNECTIONLIST_SURFACE *list =
       representation != nullptr ? representation->AsSurfaceList() : nullptr;
@@ -74,6 +81,8 @@ template <typename F> void ForEachTriangle(const Polyhedral &mesh, F &&f) {
     return;
   const std::span<const Vector3> vertices = list->Vertices();
   const VertexTexts texts(vertices);
+  if (texts.HasNonFinite())
+    NoteNonFiniteNumber(out);
   const std::size_t count = vertices.size();
   for (const Triangle &t : list->Triangles()) {
     // A triangle naming a vertex beyond the list has no corners to write.

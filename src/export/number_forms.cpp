@@ -1,9 +1,12 @@
 #include "export/number_forms.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <ostream>
 
+#include "export/export_notes.h"
 #include "geometry/angles.h"
 
 namespace tav {
@@ -18,8 +21,11 @@ char *Put(char *first, std::string_view text) {
 }
 
 // std::to_chars in general format with a precision produces exactly the
-// text of printf's %.Ng.
+// text of printf's %.Ng. No renderer reads "nan" or "inf": a value that is
+// not finite is written as 0.
 char *General(char *first, double value, int digits) {
+  if (!std::isfinite(value))
+    return Put(first, "0");
   return std::to_chars(first, first + kMaxNumberChars, value,
                        std::chars_format::general, digits)
       .ptr;
@@ -48,6 +54,16 @@ template <typename Format> NumberText Text(Format format) {
 
 void Write(std::ostream &out, const NumberText &text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// The export notes hear of every value written as 0 in its place.
+void CheckFinite(std::ostream &out, std::initializer_list<double> values) {
+  for (const double value : values) {
+    if (!std::isfinite(value)) {
+      NoteNonFiniteNumber(out);
+      return;
+    }
+  }
 }
 
 } // namespace
@@ -104,9 +120,11 @@ NumberText ColourText(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 }
 
 void WriteComponent(std::ostream &out, double value) {
+  CheckFinite(out, {value});
   Write(out, ComponentText(value));
 }
 void WriteNumber(std::ostream &out, double value) {
+  CheckFinite(out, {value});
   Write(out, NumberFormText(value));
 }
 void WriteInteger(std::ostream &out, long long value) {
@@ -116,16 +134,18 @@ void WriteUnsigned(std::ostream &out, unsigned long long value) {
   Write(out, Text([&](char *p) { return FormatUnsigned(p, value); }));
 }
 void WriteVector(std::ostream &out, float x, float y, float z) {
+  CheckFinite(out, {x, y, z});
   Write(out, VectorText(x, y, z));
 }
 void WriteVector(std::ostream &out, const Vector3 &v) {
-  Write(out, VectorText(v));
+  WriteVector(out, v.x, v.y, v.z);
 }
 void WriteAngles(std::ostream &out, float x, float y, float z) {
+  CheckFinite(out, {x, y, z});
   Write(out, AnglesText(x, y, z));
 }
 void WriteAngles(std::ostream &out, const Vector3 &v) {
-  Write(out, AnglesText(v));
+  WriteAngles(out, v.x, v.y, v.z);
 }
 void WriteColour(std::ostream &out, std::uint8_t r, std::uint8_t g,
                  std::uint8_t b) {

@@ -18,6 +18,8 @@ namespace tav {
 // - integer: plain decimal;
 // - vector "< x, y, z >", angles (the vector in degrees), colour (8-bit
 //   components over 255 as floats, each in number form).
+// A value that is not finite (NaN, infinity) is written as 0, which every
+// renderer reads; the stream writers tell the export notes of it.
 
 // The longest text one number of any form takes.
 inline constexpr std::size_t kMaxNumberChars = 24;

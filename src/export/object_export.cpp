@@ -2,8 +2,11 @@
 
 #include <ostream>
 
+#include "export/export_notes.h"
 #include "export/number_forms.h"
+#include "export/object_text.h"
 #include "export/renderer_dialect.h"
+#include "export/renderer_text.h"
 #include "geometry/transform_components.h"
 #include "scene/group.h"
 #include "scene/scene_class_table.h"
@@ -26,13 +29,15 @@ void WriteComments(std::ostream &out, const REAL_OBJECT &object) {
   const std::string_view comments = object.GetComments();
   if (comments.empty())
     return;
-  out << "\n/*\n" << comments << "\n*/";
+  out << "\n/*\n" << BlockCommentText(comments) << "\n*/";
 }
 
 void WriteObjectHeader(std::ostream &out, REAL_OBJECT &object) {
+  BeginNotesFor(out, object);
   out << "\n// Object type: " << object.ClassName()
-      << "\n// Name: " << object.GetName();
+      << "\n// Name: " << SingleLineText(object.GetName());
   WriteComments(out, object);
+  WriteRefusedTexture(out, object);
 }
 
 void WriteTransform(std::ostream &out, const BASE3D &object) {

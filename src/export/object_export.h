@@ -15,9 +15,13 @@ class REAL_OBJECT;
 // written with plain line feeds; the file stream turns them into carriage
 // return and line feed.
 
-// "\n// Object type: " class "\n// Name: " name, then the comments.
+// "\n// Object type: " class "\n// Name: " name (on one line), then the
+// comments, then a line naming an own texture that is no renderer
+// identifier. The numbers written after it are the object's in the export
+// notes.
 void WriteObjectHeader(std::ostream &out, REAL_OBJECT &object);
-// "\n/*\n" comments "\n*/" when the object has comments; otherwise nothing.
+// "\n/*\n" comments "\n*/" when the object has comments, with every "*/"
+// and "/*" in them broken up; otherwise nothing.
 void WriteComments(std::ostream &out, const REAL_OBJECT &object);
 // Scale, rotation (degrees) and translation of the object's Lcs; the shear
 // is lost (POV-Ray and Rayce).

@@ -1,18 +1,98 @@
 #include "export/object_text.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/object_export.h"
 #include "export/renderer_dialect.h"
+#include "export/renderer_text.h"
 #include "scene/bezier_patch.h"
+#include "scene/custom.h"
 #include "scene/group.h"
 #include "scene/has_texture.h"
+#include "scene/height_field.h"
 #include "scene/omni_light.h"
+#include "scene/polynomial.h"
 #include "scene/wire.h"
 
 namespace tav {
+
+namespace {
+
+// Why an object's shape cannot be written: the comment that stands for it
+// and the note.
+struct Refusal {
+  std::string comment;
+  std::string_view note;
+};
+
+std::optional<Refusal> RefusalOf(REAL_OBJECT &object) {
+  std::string_view definition;
+  bool hasDefinition = false;
+  if (const Custom *custom = object.AsCustom()) {
+    definition = custom->DefinitionName();
+    hasDefinition = true;
+  } else if (const Polynomial *polynomial = object.AsPolynomial()) {
+    definition = polynomial->DefinitionName();
+    hasDefinition = true;
+  }
+  if (hasDefinition && !IsRendererIdentifier(definition))
+    return Refusal{"// Definition refused, it is no renderer identifier: \"" +
+                       SingleLineText(definition) + '"',
+                   "the definition name is no renderer identifier; the "
+                   "object is left out"};
+  if (const HeightField *field = object.AsHeightField();
+      field != nullptr && !IsQuotableText(field->ImageFile()))
+    return Refusal{"// Image file refused, its name holds a quote, a "
+                   "backslash or a control character",
+                   "the image file name holds a quote, a backslash or a "
+                   "control character; the object is left out"};
+  return std::nullopt;
+}
+
+} // namespace
+
+std::string_view ExportedTexture(const HAS_TEXTURE &object,
+                                 std::string_view inheritedTexture) {
+  const std::string_view own = object.GetTexture().Name();
+  return own.empty() || !IsRendererIdentifier(own) ? inheritedTexture : own;
+}
+
+void WriteRefusedTexture(std::ostream &out, REAL_OBJECT &object) {
+  const HAS_TEXTURE *textured = object.AsHasTexture();
+  if (textured == nullptr)
+    return;
+  const std::string_view own = textured->GetTexture().Name();
+  if (own.empty() || IsRendererIdentifier(own))
+    return;
+  out << "\n// Texture refused, it is no renderer identifier: \""
+      << SingleLineText(own) << '"';
+  NoteExport(out, object,
+             "the texture name is no renderer identifier; the inherited "
+             "texture is used");
+}
+
+std::string_view WorldTexture(std::ostream &out, GROUP &world) {
+  WriteRefusedTexture(out, world);
+  return ExportedTexture(world, {});
+}
+
+bool HoldsRefusedName(REAL_OBJECT &object) {
+  return RefusalOf(object).has_value();
+}
+
+bool WriteRefusedObject(std::ostream &out, REAL_OBJECT &object) {
+  const std::optional<Refusal> refusal = RefusalOf(object);
+  if (!refusal)
+    return false;
+  WriteObjectHeader(out, object);
+  out << '\n' << refusal->comment << '\n';
+  NoteExport(out, object, refusal->note);
+  return true;
+}
 
 void WriteBracedObject(std::ostream &out, HAS_TEXTURE &object,
                        std::string_view inheritedTexture,
@@ -23,12 +103,14 @@ void WriteBracedObject(std::ostream &out, HAS_TEXTURE &object,
     WriteSkippedObject(out, object, renderer);
     return;
   }
+  if (WriteRefusedObject(out, object))
+    return;
   WriteObjectHeader(out, object);
   out << "\nobject\n{\n";
   (object.*shape)(out);
   if (!object.HasFreeLcs())
     WriteTransform(out, object);
-  out << "\n   texture { " << object.EffectiveTexture(inheritedTexture)
+  out << "\n   texture { " << ExportedTexture(object, inheritedTexture)
       << " }\n";
   out << "}\n";
 }
@@ -45,7 +127,7 @@ void WriteBracedGroup(std::ostream &out, GROUP &group,
   WriteObjectHeader(out, group);
   (group.*opening)(out);
   // The children get a copy: the name must not change under them.
-  const std::string texture(group.EffectiveTexture(inheritedTexture));
+  const std::string texture(ExportedTexture(group, inheritedTexture));
   WriteChildren(out, group, texture, exportChild);
   out << "}\n";
 }

@@ -42,6 +42,28 @@ void WriteBracedGroup(std::ostream &out, GROUP &group,
 void WriteChildren(std::ostream &out, const GROUP &group,
                    std::string_view texture, ObjectWriter exportChild);
 
+// The texture an object passes on and writes: its own when it names one that
+// is a renderer identifier, else the inherited one.
+std::string_view ExportedTexture(const HAS_TEXTURE &object,
+                                 std::string_view inheritedTexture);
+
+// When the object's own texture is no renderer identifier: a comment line
+// naming it, and a note. Nothing otherwise.
+void WriteRefusedTexture(std::ostream &out, REAL_OBJECT &object);
+
+// The texture the World passes to its children: its own when it is a
+// renderer identifier (else a comment line, a note and no texture).
+std::string_view WorldTexture(std::ostream &out, GROUP &world);
+
+// Whether the object's shape would write a name that is no renderer
+// identifier (a custom object's or polynomial's definition) or a file name
+// that cannot be quoted (a height field's image).
+bool HoldsRefusedName(REAL_OBJECT &object);
+
+// For such an object: its header and a comment line in place of the
+// object, and a note; true when it was one.
+bool WriteRefusedObject(std::ostream &out, REAL_OBJECT &object);
+
 // A point light for POV-Ray and Rayce: "light_source { location colour }".
 void WriteLightSource(std::ostream &out, OmniLight &light);
 

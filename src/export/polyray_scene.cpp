@@ -6,6 +6,7 @@
 
 #include "app/scene.h"
 #include "export/command_builder.h"
+#include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/render_command.h"
 #include "export/scene_export.h"
@@ -19,6 +20,7 @@ namespace {
 
 void WritePolyrayCamera(std::ostream &out, const Camera &camera,
                         const RenderSettings &settings) {
+  BeginNotesFor(out, camera);
   const CameraFrame f = FrameOf(camera);
   // The angle goes through a float as the renderer's field of view did.
   const float halfAngle = static_cast<float>(std::atan(f.yLength / f.zLength));

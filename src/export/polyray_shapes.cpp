@@ -41,23 +41,39 @@ bool WritesPolyrayText(REAL_OBJECT &child) {
   return child.AsHasTexture() != nullptr && child.IsVisible();
 }
 
+// The join and the second child of a trimmed surface. The trimming solid
+// cuts the surface even while it is hidden in the views.
+void WriteTrimmingSolid(std::ostream &out, TRIMMED_SURFACE &surface,
+                        std::string_view texture) {
+  out << PolyrayJoin(surface);
+  if (surface.ChildCount() < 2)
+    return;
+  REAL_OBJECT *solid = surface.Child(1);
+  const bool hidden = solid->IsHidden();
+  solid->SetHidden(false);
+  solid->ExportPolyray(out, texture);
+  solid->SetHidden(hidden);
+}
+
 // The triangles as polygons joined by '+'.
 void WritePolygonList(std::ostream &out, const Polyhedral &mesh) {
   TriangleText text(out);
   bool first = true;
-  ForEachTriangle(mesh, [&](const VertexTexts &vertex, std::uint32_t a,
-                            std::uint32_t b, std::uint32_t c) {
-    char *p = text.Reserve();
-    p = TriangleText::Put(p, first ? "\n      object { polygon 3"
-                                   : "\n    + object { polygon 3");
-    first = false;
-    for (const std::uint32_t corner : {a, b, c}) {
-      p = TriangleText::Put(p, ", ");
-      p = vertex.Put(p, corner);
-    }
-    p = TriangleText::Put(p, " }");
-    text.Commit(p);
-  });
+  ForEachTriangle(out, mesh,
+                  [&](const VertexTexts &vertex, std::uint32_t a,
+                      std::uint32_t b, std::uint32_t c) {
+                    char *p = text.Reserve();
+                    p = TriangleText::Put(p,
+                                          first ? "\n      object { polygon 3"
+                                                : "\n    + object { polygon 3");
+                    first = false;
+                    for (const std::uint32_t corner : {a, b, c}) {
+                      p = TriangleText::Put(p, ", ");
+                      p = vertex.Put(p, corner);
+                    }
+                    p = TriangleText::Put(p, " }");
+                    text.Commit(p);
+                  });
 }
 
 } // namespace
@@ -76,13 +92,15 @@ void HAS_TEXTURE::ExportPolyray(std::ostream &out,
     WriteSkippedObject(out, *this, kPolyray);
     return;
   }
+  if (WriteRefusedObject(out, *this))
+    return;
   WriteObjectHeader(out, *this);
   out << "\nobject\n{\n";
   ShapeToPolyray(out);
   if (!HasFreeLcs())
     WriteTransformWithShear(out, *this);
   // Polyray takes the bare declared name.
-  out << "\n   " << EffectiveTexture(inheritedTexture) << '\n';
+  out << "\n   " << ExportedTexture(*this, inheritedTexture) << '\n';
   out << "}\n";
 }
 
@@ -92,12 +110,17 @@ void GROUP::ExportPolyray(std::ostream &out,
     return;
   WriteObjectHeader(out, *this);
   out << "\nobject\n{\n";
-  const std::string texture(EffectiveTexture(inheritedTexture));
+  const std::string texture(ExportedTexture(*this, inheritedTexture));
   const std::string_view join = PolyrayJoin(*this);
   bool first = true;
   for (REAL_OBJECT *child : Children()) {
     if (!WritesPolyrayText(*child))
       continue;
+    // What stands for a refused object is a comment, no operand.
+    if (HoldsRefusedName(*child)) {
+      child->ExportPolyray(out, texture);
+      continue;
+    }
     if (!first)
       out << join;
     first = false;
@@ -112,26 +135,20 @@ void TRIMMED_SURFACE::ExportPolyray(std::ostream &out,
     return;
   WriteObjectHeader(out, *this);
   out << "\nobject\n{\n";
-  const std::string texture(EffectiveTexture(inheritedTexture));
+  const std::string texture(ExportedTexture(*this, inheritedTexture));
   // Without its surface the solid would stand alone, and it only cuts.
+  // A refused surface is only a comment: the solid has nothing to cut.
   if (ChildCount() > 0 && WritesPolyrayText(*Child(0))) {
     Child(0)->ExportPolyray(out, texture);
-    out << PolyrayJoin(*this);
-    if (ChildCount() > 1) {
-      // The trimming solid cuts the surface even while it is hidden in the
-      // views.
-      REAL_OBJECT *solid = Child(1);
-      const bool hidden = solid->IsHidden();
-      solid->SetHidden(false);
-      solid->ExportPolyray(out, texture);
-      solid->SetHidden(hidden);
-    }
+    if (!HoldsRefusedName(*Child(0)))
+      WriteTrimmingSolid(out, *this, texture);
   }
   out << "}\n";
 }
 
 void World::ExportPolyray(std::ostream &out, std::string_view) {
-  WriteChildren(out, *this, GetTexture().Name(), &REAL_OBJECT::ExportPolyray);
+  WriteChildren(out, *this, WorldTexture(out, *this),
+                &REAL_OBJECT::ExportPolyray);
 }
 
 void OmniLight::ExportPolyray(std::ostream &out, std::string_view) {

@@ -8,6 +8,7 @@
 
 #include "app/scene.h"
 #include "export/command_builder.h"
+#include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/object_export.h"
 #include "export/pov_support.h"
@@ -22,6 +23,7 @@ namespace tav {
 namespace {
 
 void WritePOVCamera(std::ostream &out, const Camera &camera) {
+  BeginNotesFor(out, camera);
   out << "\ncamera \n{"
          "\n   right     < 1, 0, 0   >"
          "\n   up        < 0, 1, 0   >"

@@ -54,7 +54,7 @@ void GROUP::ExportPOV(std::ostream &out, std::string_view inheritedTexture) {
 }
 
 void World::ExportPOV(std::ostream &out, std::string_view) {
-  WriteChildren(out, *this, GetTexture().Name(), &REAL_OBJECT::ExportPOV);
+  WriteChildren(out, *this, WorldTexture(out, *this), &REAL_OBJECT::ExportPOV);
 }
 
 void OmniLight::ExportPOV(std::ostream &out, std::string_view) {

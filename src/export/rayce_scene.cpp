@@ -5,6 +5,7 @@
 
 #include "app/scene.h"
 #include "export/command_builder.h"
+#include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/render_command.h"
 #include "export/scene_export.h"
@@ -16,6 +17,7 @@ namespace tav {
 namespace {
 
 void WriteRayceCamera(std::ostream &out, const Camera &camera) {
+  BeginNotesFor(out, camera);
   const CameraFrame f = FrameOf(camera);
   out << "\n\ncamera \n{\n   location ";
   WriteVector(out, f.location);
@@ -32,6 +34,7 @@ void WriteRayceCamera(std::ostream &out, const Camera &camera) {
 
 void WriteRayceOptions(std::ostream &out, const Scene &scene) {
   const RenderSettings &settings = scene.RenderSettings;
+  BeginNotesFor(out, "Render settings");
   out << "\noptions\n{\n   cutoff ";
   WriteNumber(out, settings.AntiAliasThreshold);
   out << "\n   depth ";

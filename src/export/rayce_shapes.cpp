@@ -60,7 +60,7 @@ void SolidDifference::ExportRayce(std::ostream &out,
     return;
   WriteObjectHeader(out, *this);
   out << "\nintersection\n{\n";
-  const std::string texture(EffectiveTexture(inheritedTexture));
+  const std::string texture(ExportedTexture(*this, inheritedTexture));
   if (ChildCount() > 0)
     Child(0)->ExportRayce(out, texture);
   out << "union {\n";
@@ -71,7 +71,8 @@ void SolidDifference::ExportRayce(std::ostream &out,
 }
 
 void World::ExportRayce(std::ostream &out, std::string_view) {
-  WriteChildren(out, *this, GetTexture().Name(), &REAL_OBJECT::ExportRayce);
+  WriteChildren(out, *this, WorldTexture(out, *this),
+                &REAL_OBJECT::ExportRayce);
 }
 
 void OmniLight::ExportRayce(std::ostream &out, std::string_view) {

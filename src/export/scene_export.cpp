@@ -120,9 +120,19 @@ bool ExportFileDialog(platform::WindowHandle owner, std::string &path,
   return true;
 }
 
-void WriteSceneText(std::ostream &out, Scene &scene, RendererIndex renderer) {
+ExportNotes WriteSceneText(std::ostream &out, Scene &scene,
+                           RendererIndex renderer) {
+  ScopedExportNotes notes(out);
   if (const RendererDialect *dialect = FindDialect(renderer))
     dialect->writeScene(out, scene);
+  return notes.Take();
+}
+
+void ShowExportNotes(const ExportNotes &notes) {
+  if (notes.Empty())
+    return;
+  platform::MessageBox(platform::MainWindow(), notes.Message(), ProgramTitle(),
+                       platform::MbOk | platform::MbIconExclamation);
 }
 
 bool PrepareRendererDirectories(RendererIndex renderer,
@@ -143,13 +153,15 @@ bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title) {
   if (!ExportFileDialog(owner, path, title, extension, info))
     return false;
   CrlfTextFile file(path);
-  WriteSceneText(file.Stream(), scene, scene.Renderer);
+  const ExportNotes notes =
+      WriteSceneText(file.Stream(), scene, scene.Renderer);
   if (const platform::SafeWriteResult written = file.Close(); !written) {
     platform::MessageBox(owner, written.Message(), ProgramTitle(),
                          platform::MbOk | platform::MbIconExclamation);
     return false;
   }
   PrepareRendererDirectories(scene.Renderer, info);
+  ShowExportNotes(notes);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/export_notes.h"
 #include "export/pov_support.h"
 #include "export/renderer_index.h"
 #include "platform/file_dialog.h"
@@ -50,8 +51,13 @@ void WriteVividScene(std::ostream &out, Scene &scene);
 void WriteRayceScene(std::ostream &out, Scene &scene);
 
 // The whole file for the renderer (the POV-Ray language from TAV.INI); a
-// renderer number outside 0 .. 3 writes nothing.
-void WriteSceneText(std::ostream &out, Scene &scene, RendererIndex renderer);
+// renderer number outside 0 .. 3 writes nothing. The notes tell what the
+// text had to leave out or change.
+ExportNotes WriteSceneText(std::ostream &out, Scene &scene,
+                           RendererIndex renderer);
+
+// The notes of an export, if any, in a message box on the main window.
+void ShowExportNotes(const ExportNotes &notes);
 
 // What POV-Ray needs beside the scene file in the renderer's directories:
 // TAV's include file, the option file in the scenes directory and the
@@ -64,10 +70,10 @@ bool PrepareRendererDirectories(RendererIndex renderer,
                                 const RendererInfo &info);
 
 // The Export command: the file dialog, then the scene for its renderer
-// into the chosen file (text with CRLF line ends). title receives the
-// chosen name without path. False when the user cancelled or the file could
-// not be written ("Could not write this file: <path>" and the reason; an
-// existing file stays as it was).
+// into the chosen file (text with CRLF line ends), then the export notes.
+// title receives the chosen name without path. False when the user
+// cancelled or the file could not be written ("Could not write this file:
+// <path>" and the reason; an existing file stays as it was).
 bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title);
 // The same for the program's scene and renderer descriptions.
 bool ExportScene(std::string &title);

@@ -30,7 +30,8 @@ void HAS_TEXTURE::ExportVivid(std::ostream &out, std::string_view) {
 }
 
 void World::ExportVivid(std::ostream &out, std::string_view) {
-  WriteChildren(out, *this, GetTexture().Name(), &REAL_OBJECT::ExportVivid);
+  WriteChildren(out, *this, WorldTexture(out, *this),
+                &REAL_OBJECT::ExportVivid);
 }
 
 void WIRE::ExportVivid(std::ostream &out, std::string_view) {

@@ -20,6 +20,9 @@
 #include "platform/profile.h"
 #include "platform/safe_write.h"
 #include "platform/user_directories.h"
+#include "scene/custom.h"
+#include "scene/height_field.h"
+#include "scene/polynomial.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
 
@@ -144,6 +147,24 @@ TEST_F(ExportCommandTest, AFailedExportKeepsTheOldSceneText) {
   EXPECT_FALSE(fs::exists(root_ / "scenes" / "trace.bat"));
 }
 
+// The text is written, but a text that differs from the scene is no
+// success: the notes go to the error stream and the status is 1.
+TEST_F(ExportCommandTest, WhatTheTextChangedFailsTheCommand) {
+  scene_->World().SetTexture("shiny red");
+  std::ostringstream out, err;
+  ExportOptions options;
+  options.scenePath = "GOLDEN.tav";
+  options.renderer = RendererIndex::Rayce;
+  options.output = "-";
+  options.writeBatch = false;
+  EXPECT_EQ(ExportSceneCommand(*scene_, options, *renderers_, out, err), 1);
+  EXPECT_EQ(err.str(), "tav: Root (World): the texture name is no renderer "
+                       "identifier; the inherited texture is used\n");
+  EXPECT_NE(out.str().find("\r\n// Texture refused, it is no renderer "
+                           "identifier: \"shiny red\"\r\n"),
+            std::string::npos);
+}
+
 TEST_F(ExportCommandTest, ReadsTheSceneFileItIsGiven) {
   const fs::path file = root_ / "golden.tav";
   ASSERT_TRUE(SaveSceneFile(*scene_, file));
@@ -252,12 +273,34 @@ protected:
     return {byte(at + 2), byte(at + 1), byte(at)};
   }
 
-  PovRun Render(const fs::path &image) {
-    return RenderWithPov(*scene_,
-                         renderers_->RendererInfoFor(RendererIndex::POV),
+  PovRun Render(const fs::path &image) { return Render(*scene_, image); }
+  PovRun Render(Scene &scene, const fs::path &image) {
+    return RenderWithPov(scene, renderers_->RendererInfoFor(RendererIndex::POV),
                          image.string(), root_.string());
   }
+
+  // The picture of an uncompressed Targa image without its header and the
+  // extension area after it (which holds the time of the render).
+  static std::string Pixels(const std::string &tga) {
+    const auto byte = [&](std::size_t i) {
+      return static_cast<unsigned char>(tga.at(i));
+    };
+    const std::size_t size =
+        3 * std::size_t(byte(12) | byte(13) << 8) * (byte(14) | byte(15) << 8);
+    return tga.substr(18 + byte(0), size);
+  }
 };
+
+REAL_OBJECT *FindNamed(GROUP &group, std::string_view name) {
+  for (REAL_OBJECT *child : group.Children()) {
+    if (child->GetName() == name)
+      return child;
+    if (GROUP *inner = child->AsGroup())
+      if (REAL_OBJECT *found = FindNamed(*inner, name))
+        return found;
+  }
+  return nullptr;
+}
 
 TEST_F(PovRenderTest, TheGoldenSceneRendersWithoutParseProblems) {
   const fs::path image = root_ / "golden.tga";
@@ -320,6 +363,65 @@ TEST_F(PovRenderTest, AReadOnlyImageIsNotReplaced) {
   EXPECT_EQ(run.error,
             "cannot write " + image.string() + ": Permission denied");
   EXPECT_EQ(test::ReadBytes(image), "earlier image");
+}
+
+// A scene file from someone else puts renderer code into every field that
+// is none: POV-Ray draws the same picture as for the scene without it, and
+// the file the code would write is not there.
+TEST_F(PovRenderTest, HostileFieldsDrawNothingAndWriteNothing) {
+  const std::string green = "sphere{0,9 pigment{rgb y}}";
+  const fs::path written = root_ / "injected.txt";
+  GROUP &world = scene_->World();
+  world.SetComments("*/ #fopen F \"" + written.string() +
+                    "\" write #write(F, \"x\") #fclose F /*");
+  REAL_OBJECT *ball = FindNamed(world, "Ball");
+  ASSERT_NE(ball, nullptr);
+  ball->SetName("Ball\n" + green);
+  ball->SetComments("x */ " + green + " /*");
+  // The texture closes the texture and the object and opens a sphere.
+  ball->AsHasTexture()->SetTexture("shiny_red}}sphere{0,9 pigment{rgb y");
+  Custom *marker = FindNamed(world, "Marker")->AsCustom();
+  marker->SetDefinitionName("tav_marker} " + green);
+  Polynomial *quadric = FindNamed(world, "Quadric")->AsPolynomial();
+  quadric->SetDefinitionName("tav_unit_ball " + green);
+  HeightField *terrain = FindNamed(world, "Terrain")->AsHeightField();
+  terrain->SetImageFile("hf.tga\" } } " + green +
+                        " object { height_field { tga \"hf.tga");
+
+  // The same scene as the renderer is given it: the refused objects left
+  // out, the ball with the texture it inherits.
+  std::unique_ptr<Scene> clean = test::MakeGoldenScene();
+  for (const char *name : {"Marker", "Quadric", "Terrain"})
+    FindNamed(clean->World(), name)->SetHidden(true);
+  FindNamed(clean->World(), "Ball")->AsHasTexture()->SetTexture("");
+
+  // The picture is made; the command says what it left out and fails.
+  std::ostringstream out, err;
+  RenderOptions options;
+  options.scenePath = (root_ / "golden.tav").string();
+  options.output = (root_ / "hostile.tga").string();
+  EXPECT_EQ(RenderSceneCommand(*scene_, options, *renderers_, out, err), 1);
+  EXPECT_EQ(out.str(), options.output + "\n");
+  EXPECT_EQ(err.str(),
+            "tav: Ball " + green +
+                " (Sphere): the texture name is no renderer identifier; the "
+                "inherited texture is used\n"
+                "tav: Quadric (Polynomial): the definition name is no "
+                "renderer identifier; the object is left out\n"
+                "tav: Terrain (HeightField): the image file name holds a "
+                "quote, a backslash or a control character; the object is "
+                "left out\n"
+                "tav: Marker (Custom object): the definition name is no "
+                "renderer identifier; the object is left out\n");
+  const PovRun expected = Render(*clean, root_ / "clean.tga");
+  ASSERT_TRUE(expected.rendered) << expected.log;
+  EXPECT_TRUE(Pixels(test::ReadBytes(root_ / "hostile.tga")) ==
+              Pixels(test::ReadBytes(root_ / "clean.tga")))
+      << "the pictures differ";
+  // The middle is the red ball, not a green sphere around it.
+  const Rgb middle = PixelOf(test::ReadBytes(root_ / "hostile.tga"), 32, 24);
+  EXPECT_GT(middle.r, middle.g + 40);
+  EXPECT_FALSE(fs::exists(written));
 }
 
 // What "make run" does without a display.

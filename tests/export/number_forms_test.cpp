@@ -77,16 +77,22 @@ const double kValues[] = {
     -std::numeric_limits<double>::infinity(),
 };
 
+// Values that are not finite are written as 0: no renderer reads "inf".
 TEST(NumberFormsTest, ComponentAndNumberMatchTheGeneralConversion) {
+  const auto expected = [](const char *format, auto value) {
+    return std::isfinite(value) ? Printf(format, value) : std::string("0");
+  };
   for (double value : kValues) {
     SCOPED_TRACE(Printf("%.17g", value));
-    EXPECT_EQ(ComponentText(value).View(), Printf("%.5g", value));
+    EXPECT_EQ(ComponentText(value).View(), expected("%.5g", value));
     EXPECT_EQ(NumberFormText(value).View(),
-              Printf("%.6Lg", static_cast<long double>(value)));
-    // The vector components are floats.
+              expected("%.6Lg", static_cast<long double>(value)));
+    // The vector components are floats (the largest doubles overflow).
     const float f = static_cast<float>(value);
-    EXPECT_EQ(ComponentText(f).View(), Printf("%.5g", f));
+    EXPECT_EQ(ComponentText(f).View(), expected("%.5g", f));
   }
+  EXPECT_EQ(ComponentText(std::nan("")).View(), "0");
+  EXPECT_EQ(NumberFormText(-std::nan("")).View(), "0");
 }
 
 TEST(NumberFormsTest, RandomValuesMatchTheGeneralConversion) {

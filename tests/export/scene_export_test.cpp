@@ -22,6 +22,7 @@
 #include "platform/safe_write.h"
 #include "platform/user_directories.h"
 #include "scene/camera.h"
+#include "scene/sphere.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
 
@@ -294,6 +295,36 @@ TEST_F(SceneExportTest, WhatPovRayNeedsIsWrittenWholeOrNotAtAll) {
   EXPECT_EQ(test::ReadBytes(TavIncludePath()), TavIncludeText());
   EXPECT_NE(test::ReadBytes(option).find("\r\nOutput_File_Type=T\r\n"),
             std::string::npos);
+}
+
+// The export writes what it can and then says what it left out or changed.
+TEST_F(SceneExportTest, TheNotesOfTheTextAreShownAfterWriting) {
+  platform::ScopedFileDialogScript dialogs;
+  platform::ScopedMessageBoxRecorder boxes;
+  scene_.Renderer = RendererIndex::Polyray;
+  auto *ball = new Sphere;
+  ball->SetName("Ball");
+  ball->SetTexture("red; sphere");
+  scene_.World().Link(ball);
+  const fs::path path = root_ / "scenes" / "out.pi";
+  dialogs.Choose(path.string());
+  std::string title;
+  ASSERT_TRUE(ExportScene(scene_, *renderers_, title));
+  EXPECT_NE(test::ReadBytes(path).find("\r\n   shiny_red\r\n"),
+            std::string::npos);
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].text,
+            "The scene text differs from the scene:\n\rBall (Sphere): the "
+            "texture name is no renderer identifier; the inherited texture is "
+            "used");
+  EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
+  EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconExclamation);
+
+  // A scene that is written as it is shows nothing.
+  ball->SetTexture("shiny_blue");
+  dialogs.Choose(path.string());
+  ASSERT_TRUE(ExportScene(scene_, *renderers_, title));
+  EXPECT_EQ(boxes.Records().size(), 1u);
 }
 
 TEST_F(SceneExportTest, ANewSceneIncludesTavIncForPovRay) {
