@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "export/renderer_dialect.h"
+
 namespace tav {
 namespace {
 
-constexpr std::string_view kTextures[] = {"tex"};
-constexpr std::string_view kPOVTextures[] = {"tex", "inc"};
 constexpr std::string_view kShapes[] = {"ply"};
 constexpr std::string_view kHeightFields[] = {"ihf"};
 constexpr std::string_view kObjects[] = {"inc"};
@@ -26,9 +26,7 @@ std::span<const std::string_view> CategoryExtensions(TextBlockCategory category,
                                                      RendererIndex renderer) {
   switch (category) {
   case TextBlockCategory::Textures:
-    if (renderer == RendererIndex::POV)
-      return kPOVTextures;
-    return kTextures;
+    return DialectFor(renderer).textureFiles;
   case TextBlockCategory::Shapes:
     return kShapes;
   case TextBlockCategory::HeightFields:

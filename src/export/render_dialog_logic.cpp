@@ -6,6 +6,7 @@
 
 #include "app/scene.h"
 #include "export/render_command.h"
+#include "export/renderer_dialect.h"
 #include "platform/message_box.h"
 #include "scene/camera.h"
 
@@ -129,7 +130,8 @@ QualityDialogFields OpenQualityDialog(const RenderSettings &settings) {
 }
 
 bool QualityGroupsEnabled(const Scene &scene) {
-  return scene.Renderer == RendererIndex::Polyray;
+  const RendererDialect *dialect = FindDialect(scene.Renderer);
+  return dialect != nullptr && dialect->qualityOptions;
 }
 
 bool ApplyQualityDialog(platform::WindowHandle owner, RenderSettings &settings,

@@ -36,6 +36,10 @@ constexpr std::string_view kPolyrayNames[] = {"polyray"};
 constexpr std::string_view kVividNames[] = {"vivid"};
 constexpr std::string_view kRayceNames[] = {"rayce"};
 
+// POV-Ray keeps its own textures in ".inc" files too.
+constexpr std::string_view kPovTextureFiles[] = {"tex", "inc"};
+constexpr std::string_view kTextureFiles[] = {"tex"};
+
 constexpr RendererDialect kDialects[kRendererCount] = {
     {
         .index = RendererIndex::POV,
@@ -46,6 +50,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .fileFilter = "POV Files (*.POV)",
         .executable = "povray",
         .defaultShapeComment = "// REAL_OBJECT::ShapeToPOV(ofstream& outfile);",
+        .textureFiles = kPovTextureFiles,
         .includeText = &DefaultPovIncludeText,
         .hazeText = "fog { color rgb <0.8, 0.8, 0.8> distance 100 }",
         .backgroundText = "background { color rgb <0.8, 0.8, 0.8> }",
@@ -54,6 +59,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .exportObject = &REAL_OBJECT::ExportPOV,
         .inputOption = true,
         .addRenderOptions = &AddPovRenderOptions,
+        .qualityOptions = false,
         .prepareDirectories = &PreparePovDirectories,
     },
     {
@@ -66,6 +72,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .executable = "polyray",
         .defaultShapeComment =
             "// REAL_OBJECT::ShapeToPolyray(ofstream& outfile);",
+        .textureFiles = kTextureFiles,
         .includeText = &PolyrayIncludeText,
         .hazeText = "haze 0.8, 100, color <0.8, 0.8, 0.8>",
         .backgroundText = "background <0.8, 0.8, 0.8>",
@@ -74,6 +81,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .exportObject = &REAL_OBJECT::ExportPolyray,
         .inputOption = false,
         .addRenderOptions = &AddPolyrayRenderOptions,
+        .qualityOptions = true,
         .prepareDirectories = nullptr,
     },
     {
@@ -86,6 +94,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .executable = "vivid287",
         .defaultShapeComment =
             "// REAL_OBJECT::ShapeToVivid(ofstream& outfile);",
+        .textureFiles = kTextureFiles,
         .includeText = &VividIncludeText,
         .hazeText = "haze 0.8",
         .backgroundText = "background 0.8 0.8 0.8",
@@ -94,6 +103,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .exportObject = &REAL_OBJECT::ExportVivid,
         .inputOption = false,
         .addRenderOptions = nullptr,
+        .qualityOptions = false,
         .prepareDirectories = nullptr,
     },
     {
@@ -106,6 +116,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .executable = "rayce",
         .defaultShapeComment =
             "// REAL_OBJECT::ShapeToRayce(ofstream& outfile);",
+        .textureFiles = kTextureFiles,
         .includeText = &RayceIncludeText,
         // Rayce's file has no place for a haze.
         .hazeText = "",
@@ -115,6 +126,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .exportObject = &REAL_OBJECT::ExportRayce,
         .inputOption = true,
         .addRenderOptions = &AddRayceRenderOptions,
+        .qualityOptions = false,
         .prepareDirectories = nullptr,
     },
 };

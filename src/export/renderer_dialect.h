@@ -40,6 +40,8 @@ struct RendererDialect {
   std::string_view executable;
   // What stands for a shape the renderer cannot be given.
   std::string_view defaultShapeComment;
+  // The extensions of the include files that hold its textures.
+  std::span<const std::string_view> textureFiles;
   // The texts of a new scene: include lines, haze and background.
   std::string (*includeText)();
   std::string_view hazeText;
@@ -57,6 +59,9 @@ struct RendererDialect {
   // The options after the image name; null when there are none.
   void (*addRenderOptions)(CommandBuilder &command,
                            const RenderSettings &settings);
+  // Whether its command line takes the render method, shading and depth of
+  // the quality dialog (whose groups are disabled for the others).
+  bool qualityOptions;
   // Makes what the renderer needs beside an exported scene file; null when
   // it needs nothing. False when something could not be made.
   bool (*prepareDirectories)(const RendererInfo &info);

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "app/program_records.h"
 #include "app/scene.h"
+#include "export/category_extensions.h"
 #include "export/export_commands.h"
 #include "export/render_command.h"
+#include "export/render_dialog_logic.h"
 #include "export/renderer_choice.h"
 #include "export/renderer_dialect.h"
 #include "export/renderer_table.h"
@@ -83,6 +86,12 @@ TEST(RendererDialectTest, EveryPlaceReadsTheTableLineOfItsRenderer) {
               index != RendererIndex::Vivid)
         << text.str();
 
+    EXPECT_TRUE(std::ranges::equal(
+        CategoryExtensions(TextBlockCategory::Textures, index),
+        dialect.textureFiles));
+    scene.Renderer = index;
+    EXPECT_EQ(QualityGroupsEnabled(scene), dialect.qualityOptions);
+
     const RenderCommand command =
         BuildRenderCommand(RenderSettings{}, index, info, "S.x");
     EXPECT_EQ(command.text.find(" -i" + info.ScenesDirectory()) !=
@@ -99,8 +108,9 @@ TEST(RendererDialectTest, EveryPlaceReadsTheTableLineOfItsRenderer) {
             std::string::npos);
 }
 
-// Numbers no renderer has: no scene text and the plain command line, while
-// the descriptions, a scene's texts and the shape comment take Polyray's.
+// Numbers no renderer has: no scene text, the plain command line and no
+// quality options, while the descriptions, a scene's texts and the shape
+// comment take Polyray's.
 TEST(RendererDialectTest, OtherNumbersHaveNoDialectButPolyrayDescriptions) {
   ScopedProgramRecords records;
   const auto other = static_cast<RendererIndex>(kRendererCount);
@@ -118,6 +128,8 @@ TEST(RendererDialectTest, OtherNumbersHaveNoDialectButPolyrayDescriptions) {
   std::ostringstream text;
   WriteSceneText(text, scene, other);
   EXPECT_EQ(text.str(), "");
+  scene.Renderer = other;
+  EXPECT_FALSE(QualityGroupsEnabled(scene));
   EXPECT_EQ(Scene::DefaultHazeText(other),
             Scene::DefaultHazeText(RendererIndex::Polyray));
 
