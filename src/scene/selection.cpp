@@ -4,6 +4,19 @@
 
 namespace tav {
 
+namespace {
+
+// True when object lies in the subtree below ancestor.
+bool IsBelow(const REAL_OBJECT &object, const REAL_OBJECT &ancestor) {
+  for (const GROUP *p = object.GetParent(); p; p = p->GetParent()) {
+    if (p == &ancestor)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
 SELECTION::~SELECTION() { ForgetAllChildren(); }
 
 bool SELECTION::HasFreeLcs() const {
@@ -56,8 +69,15 @@ void SELECTION::SetHidden(bool hidden) {
 }
 
 void SELECTION::Select(REAL_OBJECT *object) {
-  if (object == nullptr || Contains(object))
+  if (object == nullptr || Contains(object) ||
+      object->FindAncestorIn(Children()) != nullptr)
     return;
+  // A member inside the new one's subtree would be moved, mirrored or
+  // deleted twice: it leaves.
+  for (std::size_t i = ChildCount(); i-- > 0;) {
+    if (REAL_OBJECT *member = Child(i); IsBelow(*member, *object))
+      Deselect(member);
+  }
   ControlsShown = true;
   object->SetControlsShown(true);
   MutableChildren().Add(object);

@@ -36,7 +36,10 @@ public:
   void SetHidden(bool hidden) override;
 
   // Adds a member (no re-parenting). The first member shows the position and
-  // scale controls. Selecting a member twice changes nothing.
+  // scale controls. Selecting a member twice changes nothing. The selection
+  // never holds an object together with one of its ancestors: an object
+  // inside a member's subtree is refused, and members inside the new
+  // object's subtree are deselected.
   void Select(REAL_OBJECT *object);
   // Removes a member; the last member takes its slot.
   void Deselect(REAL_OBJECT *object);

@@ -4,6 +4,7 @@
 
 #include "app/program_records.h"
 #include "app/state.h"
+#include "platform/drawing_window.h"
 #include "scene/group.h"
 #include "scene/object_selection.h"
 #include "views/draw_scene.h"
@@ -38,6 +39,13 @@ void DrawInAllViews(ViewportTable &views, BASE3D &root, DrawMode mode) {
   }
 }
 
+void RepaintAllViews(ViewportTable &views) {
+  for (int slot = 0; slot < kViewportSlots; ++slot) {
+    if (Viewport *view = views.Get(slot); view && view->hwnd)
+      view->hwnd->Invalidate();
+  }
+}
+
 } // namespace
 
 SelectionChange ToggleSelection(const GROUP &selection,
@@ -49,6 +57,14 @@ SelectionChange ToggleSelection(const GROUP &selection,
     else if (object->GetParent())
       change.select.push_back(object);
   }
+  // A fence can find a group together with groups inside it: the outermost
+  // is taken, since selecting both would act on the inner one twice.
+  const std::vector<REAL_OBJECT *> chosen = change.select;
+  std::erase_if(change.select, [&chosen](const REAL_OBJECT *object) {
+    return std::any_of(
+        chosen.begin(), chosen.end(),
+        [object](const REAL_OBJECT *other) { return IsBelow(object, other); });
+  });
   const DynArray<REAL_OBJECT *> &members = selection.Children();
   for (REAL_OBJECT *chosen : change.select) {
     bool inside = false;
@@ -81,6 +97,10 @@ void ApplySelectionChange(ObjectSelection &selection,
     object->ShowControls(selection.GetShownControls(), 0);
   }
   DrawInAllViews(views, selection, DrawMode::Draw);
+  // The erase painted over the neighbours' lines too: the views are painted
+  // anew from the scene.
+  if (!change.deselect.empty())
+    RepaintAllViews(views);
 }
 
 ViewPoint ClientToView(const Viewport &view, const platform::Point &pixel) {

@@ -30,10 +30,11 @@ struct SelectionChange {
 
 // Splits the found objects against the current selection (its members):
 // found members are deselected, other found objects with a parent (every
-// object but the world) are selected; a newly selected object also
-// deselects the selected objects inside its subtree or, when there are
-// none, the selected object whose subtree holds it. So the selection never
-// holds an object together with one of its ancestors.
+// object but the world) are selected, except those found together with one
+// of their ancestors; a newly selected object also deselects the selected
+// objects inside its subtree or, when there are none, the selected object
+// whose subtree holds it. So the selection never holds an object together
+// with one of its ancestors.
 SelectionChange ToggleSelection(const GROUP &selection,
                                 const DynArray<REAL_OBJECT *> &found);
 

@@ -90,6 +90,37 @@ TEST_F(SelectionTest, SelectingTwiceOrTheFirstMemberAgainChangesNothing) {
   EXPECT_EQ(selection.GetShownControls(), 0x8u);
 }
 
+TEST_F(SelectionTest, NeverHoldsAnObjectTogetherWithAnAncestor) {
+  // world - outer - {a, inner - {b}}, and c at the top.
+  auto *outer = new Composite;
+  auto *inner = new Composite;
+  world.Unlink(a);
+  world.Unlink(b);
+  world.Link(outer);
+  outer->Link(a);
+  outer->Link(inner);
+  inner->Link(b);
+  const struct {
+    const char *label;
+    std::vector<REAL_OBJECT *> selected;
+    std::vector<REAL_OBJECT *> members;
+  } cases[] = {
+      {"an ancestor drops its selected descendants",
+       {a, b, c, outer},
+       {c, outer}},
+      {"the inner group drops its child", {b, inner}, {inner}},
+      {"a descendant of a member is refused", {outer, b, inner, a}, {outer}},
+      {"unrelated objects stay", {a, inner, c}, {a, inner, c}},
+  };
+  for (const auto &test : cases) {
+    ObjectSelection selection;
+    for (REAL_OBJECT *object : test.selected)
+      selection.Select(object);
+    EXPECT_EQ(ChildrenOf(selection), test.members) << test.label;
+    selection.ClearSelection();
+  }
+}
+
 TEST_F(SelectionTest, DestroyingASelectionLeavesItsMembersAlive) {
   {
     auto selection = std::make_unique<ObjectSelection>();

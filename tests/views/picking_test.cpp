@@ -62,11 +62,12 @@ public:
   std::unique_ptr<platform::DeviceContext> GetDC() override {
     return std::make_unique<Context>(*this);
   }
-  void Invalidate() override {}
+  void Invalidate() override { ++invalidated; }
   void RedrawNow() override {}
   int ClientWidth() const override { return 200; }
   int ClientHeight() const override { return 100; }
   std::vector<platform::RecordingDeviceContext::Segment> segments;
+  int invalidated = 0;
 };
 
 class PickingTest : public test::ViewTest {
@@ -310,6 +311,30 @@ TEST_F(PickingTest, AGroupReplacesItsSelectedChildAndTheReverse) {
   EXPECT_EQ(change.deselect, std::vector<REAL_OBJECT *>{group});
 }
 
+TEST_F(PickingTest, AGroupFoundWithGroupsInsideItIsTakenAlone) {
+  Composite *outer = Add(std::make_unique<Composite>());
+  Composite *inner = Add(std::make_unique<Composite>(), outer);
+  Composite *innermost = Add(std::make_unique<Composite>(), inner);
+  Composite *beside = Add(std::make_unique<Composite>());
+  ObjectSelection &selection = state().EnsureSelection();
+  const struct {
+    std::vector<REAL_OBJECT *> found;
+    std::vector<REAL_OBJECT *> select;
+  } cases[] = {
+      {{outer, inner}, {outer}},
+      {{innermost, inner, outer}, {outer}},
+      {{inner, beside, innermost}, {inner, beside}},
+  };
+  for (const auto &c : cases) {
+    DynArray<REAL_OBJECT *> found;
+    for (REAL_OBJECT *object : c.found)
+      found.Add(object);
+    const SelectionChange change = ToggleSelection(selection, found);
+    EXPECT_EQ(change.select, c.select) << c.found.size();
+    EXPECT_TRUE(change.deselect.empty());
+  }
+}
+
 TEST_F(PickingTest, SelectionChangesAreDrawnInEveryViewWithAWindow) {
   FakeViewWindow window;
   view_->hwnd = &window;
@@ -321,6 +346,7 @@ TEST_F(PickingTest, SelectionChangesAreDrawnInEveryViewWithAWindow) {
   // The selection: 12 edges in the selection colour (white background).
   ASSERT_EQ(window.segments.size(), 12u);
   EXPECT_EQ(window.segments[0].pen.color, platform::Rgb(0, 0, 255));
+  EXPECT_EQ(window.invalidated, 0);
 
   window.segments.clear();
   change.select.clear();
@@ -331,6 +357,8 @@ TEST_F(PickingTest, SelectionChangesAreDrawnInEveryViewWithAWindow) {
   ASSERT_EQ(window.segments.size(), 24u);
   EXPECT_EQ(window.segments[0].pen.color, platform::Rgb(255, 255, 255));
   EXPECT_EQ(window.segments[12].pen.color, platform::Rgb(0, 0, 0));
+  // The erase cut into the neighbours' lines: the view is painted anew.
+  EXPECT_EQ(window.invalidated, 1);
   view_->hwnd = nullptr;
 }
 

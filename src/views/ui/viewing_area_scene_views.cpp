@@ -39,6 +39,9 @@ void InvalidateEverywhere() {
 
 void ViewingAreaSceneViews::EraseSelection(ObjectSelection &selection) {
   DrawEverywhere(selection, DrawMode::Erase);
+  // The erase also painted over the lines of the objects around: the views
+  // are painted anew from the scene once the command is done.
+  InvalidateEverywhere();
 }
 
 void ViewingAreaSceneViews::DrawSelection(ObjectSelection &selection) {

@@ -247,7 +247,9 @@ TEST_F(MainWindowTest, PasteWaitsForPointsAndPlacesACopyAtEach) {
 TEST_F(MainWindowTest, DeleteSkipsTheWorldAndReportsItOnce) {
   auto *group = Add(new Composite);
   auto *sphere = Add(new Sphere);
-  Select({&TheWorld(), group, sphere});
+  // The world, an ancestor of everything, takes the place of the others.
+  Select({group, sphere, &TheWorld()});
+  ASSERT_EQ(TheState().Selection()->ChildCount(), 1u);
   boxes.Answer(IdNo);
   Commands().Execute(kCmdDelete);
   EXPECT_EQ(TheWorld().ChildCount(), 2u);
@@ -261,9 +263,15 @@ TEST_F(MainWindowTest, DeleteSkipsTheWorldAndReportsItOnce) {
   EXPECT_EQ(boxes.Records()[1].Buttons(), platform::MbYesNo);
   EXPECT_EQ(boxes.Records()[2].text, "Can't delete the world object. Skipped.");
   EXPECT_EQ(boxes.Records()[2].caption, "Error");
-  EXPECT_EQ(TheWorld().ChildCount(), 0u);
+  EXPECT_EQ(TheWorld().ChildCount(), 2u);
   EXPECT_EQ(TheState().Selection(), nullptr);
   EXPECT_FALSE(Menu().IsItemEnabled(kCmdDelete));
+
+  Select({group, sphere});
+  boxes.Answer(IdYes);
+  Commands().Execute(kCmdDelete);
+  EXPECT_EQ(boxes.Records().size(), 4u);
+  EXPECT_EQ(TheWorld().ChildCount(), 0u);
 }
 
 TEST_F(MainWindowTest, CutKeepsACopyAndDeletesAfterTheQuestion) {
