@@ -1,5 +1,7 @@
 #include "app/ui/help_window.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -79,17 +81,48 @@ std::string HelpWindow::CurrentPage() const {
 QtHelpHandler::QtHelpHandler(std::string directory)
     : directory_(std::move(directory)) {}
 
-QtHelpHandler::~QtHelpHandler() = default;
+QtHelpHandler::~QtHelpHandler() { delete window_.data(); }
 
 void QtHelpHandler::Show(std::string_view file, std::string_view keyword) {
   if (!window_)
-    window_ = std::make_unique<HelpWindow>(directory_);
+    window_ = new HelpWindow(directory_);
   window_->ShowPage(HelpPageFor(file, keyword));
+  // A modal dialog blocks every window but its own: while one is open, the
+  // help window becomes one of the dialog's, above it and usable.
+  QWidget *modal = QApplication::activeModalWidget();
+  if (modal && modal != window_ && window_->parentWidget() != modal) {
+    HandOver(modal);
+  } else if (!modal && window_->parentWidget()) {
+    HandOver(nullptr);
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();
 }
 
-HelpWindow *QtHelpHandler::Window() const { return window_.get(); }
+void QtHelpHandler::HandOver(QWidget *dialog) {
+  const QRect place = window_->geometry();
+  QWidget *previous = window_->parentWidget();
+  if (previous)
+    previous->removeEventFilter(this);
+  window_->setParent(dialog, Qt::Window);
+  window_->setGeometry(place);
+  // The help outlives the dialog: it is taken back before the dialog goes.
+  if (dialog)
+    dialog->installEventFilter(this);
+}
+
+bool QtHelpHandler::eventFilter(QObject *watched, QEvent *event) {
+  if (window_ && watched == window_->parentWidget() &&
+      (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
+    const bool shown = window_->isVisible();
+    HandOver(nullptr);
+    if (shown)
+      window_->show();
+  }
+  return false;
+}
+
+HelpWindow *QtHelpHandler::Window() const { return window_.data(); }
 
 } // namespace tav

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -36,8 +37,11 @@ private:
 
 // Shows the help in one help window, made on first use and raised at every
 // later one: "tav.hlp" at the page of its keyword, "winhelp.hlp" at the page
-// on using help.
-class QtHelpHandler : public platform::HelpHandler {
+// on using help. Asked while a modal dialog is open, it shows the help
+// above the dialog and usable while the dialog stays open.
+class QtHelpHandler : public QObject, public platform::HelpHandler {
+  Q_OBJECT
+
 public:
   explicit QtHelpHandler(std::string directory);
   ~QtHelpHandler() override;
@@ -46,9 +50,16 @@ public:
   // The window, or null before the first use.
   HelpWindow *Window() const;
 
+protected:
+  // The dialog that holds the help window goes: the window stays.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+  // The help window becomes a window of the dialog (or of none).
+  void HandOver(QWidget *dialog);
+
   std::string directory_;
-  std::unique_ptr<HelpWindow> window_;
+  QPointer<HelpWindow> window_;
 };
 
 } // namespace tav

@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/help_topics.h"
@@ -42,6 +46,36 @@ TEST(HelpWindowTest, OpensAtThePageOfTheKeyword) {
   EXPECT_EQ(help.Window(), window);
   EXPECT_TRUE(window->Browser()->toPlainText().contains("Ctrl+V"));
   platform::SetHelpHandler(std::move(previous));
+}
+
+// The Help button of a modal dialog: the help window comes up above the
+// dialog and takes clicks while the dialog is still open.
+TEST(HelpWindowTest, HelpOfAModalDialogIsUsableWhileTheDialogIsOpen) {
+  QtHelpHandler help(FindHelpDirectory(RunningExecutablePath()));
+  help.Show("tav.hlp", "Accelerators");
+  QDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+
+  help.Show("tav.hlp", "Renderer mode");
+  HelpWindow *window = help.Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->windowHandle()->transientParent(), dialog.windowHandle());
+  ASSERT_EQ(window->CurrentPage(), "renderer_mode.html");
+  auto *contents = window->findChild<QPushButton *>();
+  ASSERT_NE(contents, nullptr);
+  ASSERT_EQ(contents->text(), "&Contents");
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                    contents->mapTo(window, contents->rect().center()));
+  EXPECT_EQ(window->CurrentPage(), "index.html");
+
+  // The dialog closes; the help stays open on its own.
+  dialog.hide();
+  EXPECT_EQ(help.Window(), window);
+  EXPECT_EQ(window->parentWidget(), nullptr);
+  EXPECT_TRUE(window->isVisible());
 }
 
 TEST(HelpWindowTest, SaysSoWhenThePagesAreMissing) {
