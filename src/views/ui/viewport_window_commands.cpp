@@ -70,6 +70,13 @@ std::string ProposedExportName(std::string_view sceneFileName,
   return name.substr(0, dot + 1) + extension;
 }
 
+// The file dialogs start in a directory given without its trailing slash.
+std::string WithoutTrailingSlash(std::string directory) {
+  if (directory.size() > 1 && directory.back() == '/')
+    directory.pop_back();
+  return directory;
+}
+
 std::optional<ViewKind> KindOfCommand(int command) {
   switch (command) {
   case kCmdTopView:
@@ -196,9 +203,6 @@ void ViewportWindow::Print() {
   BASE3D &drawRoot = scope == DrawingScope::Selection
                          ? static_cast<BASE3D &>(*state.Selection())
                          : static_cast<BASE3D &>(*root);
-  std::filesystem::path pdfPath;
-  bool printed = false;
-  std::string reason;
   {
     platform::WaitCursor wait;
     if (std::unique_ptr<PrinterDeviceContext> printer = OpenDefaultPrinter()) {
@@ -207,12 +211,30 @@ void ViewportWindow::Print() {
                 kStaticDetail, state.GridOn, *printer);
       return;
     }
-    // Without a printer the page goes into a PDF file next to the scene.
-    const Scene *scene = TheScene();
-    const WorkSpace *workSpace = TheWorkSpace();
-    pdfPath = PrintFallbackPath(
-        scenePath ? scenePath() : std::string(), scene->FileName,
-        workSpace ? workSpace->ScenesDirectory() : std::string());
+  }
+  // Without a printer the page can go into a PDF file, by default next to
+  // the scene; the user chooses where, and says so before one is replaced.
+  const WorkSpace *workSpace = TheWorkSpace();
+  const std::filesystem::path proposed = PrintFallbackPath(
+      scenePath ? scenePath() : std::string(), TheScene()->FileName,
+      workSpace ? workSpace->ScenesDirectory() : std::string());
+  platform::FileDialogRequest request;
+  request.owner = this;
+  request.filters = {{"PDF Documents (*.PDF)", "*.pdf"}};
+  request.initialDirectory = proposed.parent_path().string();
+  request.fileName = proposed.filename().string();
+  request.defaultExtension = "pdf";
+  request.title = "Print to File";
+  request.flags = platform::OfnOverwritePrompt | platform::OfnHideReadOnly;
+  const std::optional<platform::FileDialogResult> chosen =
+      platform::GetSaveFileName(request);
+  if (!chosen)
+    return;
+  const std::filesystem::path pdfPath = chosen->path;
+  bool printed = false;
+  std::string reason;
+  {
+    platform::WaitCursor wait;
     std::unique_ptr<platform::qt::QtPrinterDeviceContext> pdf =
         platform::qt::QtPrinterDeviceContext::ForPdfFile(pdfPath);
     printed = PrintView(*view, *root, drawRoot, DrawMode::Draw,
@@ -251,6 +273,9 @@ void ViewportWindow::Export(ViewExportFormat preferred) {
   request.filterIndex = ExportFilterIndex(preferred);
   request.fileName = ProposedExportName(TheScene()->FileName, preferred);
   request.defaultExtension = preferred == ViewExportFormat::Png ? "png" : "wmf";
+  if (const WorkSpace *workSpace = TheWorkSpace())
+    request.initialDirectory =
+        WithoutTrailingSlash(workSpace->ScenesDirectory());
   request.flags = platform::OfnOverwritePrompt | platform::OfnHideReadOnly;
   const std::optional<platform::FileDialogResult> chosen =
       platform::GetSaveFileName(request);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/special_lists.h"
+#include "app/work_space.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
@@ -241,15 +242,25 @@ TEST_F(ViewportCommandsTest, PrintAsksThenPrintsOnTheDefaultPrinter) {
   EXPECT_FLOAT_EQ(view(1).GetZoom(), 1.0f);
 }
 
-TEST_F(ViewportCommandsTest, PrintWithoutPrinterWritesAPdfBesideTheScene) {
+TEST_F(ViewportCommandsTest, PrintWithoutPrinterOffersAPdfBesideTheScene) {
   AddBox();
   const std::filesystem::path dir = MakeTempDirectory();
   window(1).scenePath = [&] { return (dir / "house.tav").string(); };
   scene().FileName = "HOUSE.TAV";
   ScopedDefaultPrinter none([] { return nullptr; });
   ScopedMessageBoxRecorder boxes;
-  window(1).SystemCommand(kCmdPrintView);
+  platform::ScopedFileDialogScript dialog;
   const std::filesystem::path pdf = dir / "HOUSE.pdf";
+  dialog.Choose(pdf.string());
+  window(1).SystemCommand(kCmdPrintView);
+  ASSERT_EQ(dialog.Records().size(), 1u);
+  EXPECT_EQ(dialog.Records()[0].kind, platform::FileDialogKind::Save);
+  const platform::FileDialogRequest &request = dialog.Records()[0].request;
+  EXPECT_EQ(request.fileName, "HOUSE.pdf");
+  EXPECT_EQ(request.initialDirectory, dir.string());
+  EXPECT_EQ(request.filters[0].pattern, "*.pdf");
+  // The dialog asks before an existing PDF is replaced.
+  EXPECT_TRUE(request.flags & platform::OfnOverwritePrompt);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(FileStart(pdf, 5), "%PDF-");
   ASSERT_EQ(boxes.Records().size(), 2u);
@@ -257,11 +268,18 @@ TEST_F(ViewportCommandsTest, PrintWithoutPrinterWritesAPdfBesideTheScene) {
             "No printer is set up. The page was written to\n\r" + pdf.string());
   EXPECT_EQ(boxes.Records()[1].Icon(), platform::MbIconInformation);
 
-  // An unwritable place is told as such.
-  window(1).scenePath = [&] { return (dir / "gone" / "x.tav").string(); };
+  // Cancelling the dialog writes nothing.
+  std::filesystem::remove(pdf);
+  dialog.Cancel();
   window(1).SystemCommand(kCmdPrintView);
-  ASSERT_EQ(boxes.Records().size(), 4u);
-  EXPECT_EQ(boxes.Records()[3].Icon(), platform::MbIconExclamation);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(boxes.Records().size(), 3u);
+
+  // An unwritable place is told as such.
+  dialog.Choose((dir / "gone" / "x.pdf").string());
+  window(1).SystemCommand(kCmdPrintView);
+  ASSERT_EQ(boxes.Records().size(), 5u);
+  EXPECT_EQ(boxes.Records()[4].Icon(), platform::MbIconExclamation);
   std::filesystem::remove_all(dir);
 }
 
@@ -279,6 +297,9 @@ TEST_F(ViewportCommandsTest, ExportsTheViewAsMetafilePngOrSvg) {
   ASSERT_EQ(dialog.Records().size(), 4u);
   const platform::FileDialogRequest &request = dialog.Records()[0].request;
   EXPECT_EQ(request.fileName, "UNNAMED.wmf");
+  // It starts in the scenes directory.
+  EXPECT_EQ(request.initialDirectory + "/",
+            records_.TheWorkSpace().ScenesDirectory());
   EXPECT_EQ(request.filterIndex, 1);
   ASSERT_EQ(request.filters.size(), 3u);
   EXPECT_EQ(request.filters[0].description, "Windows Metafiles (*.WMF)");
