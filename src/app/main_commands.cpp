@@ -375,17 +375,26 @@ void MainCommands::New() {
 }
 
 void MainCommands::Open() {
-  if (TheScene()->World().ChildCount() > 0 &&
-      platform::MessageBox(
-          host_.Window(),
-          "This will overwrite the scene currently in memory, continue ?",
-          "Open File", MbYesNo) != IdYes)
+  if (!MayReplaceScene())
     return;
   static constexpr FileDialog kOpenScene{FileDialogKind::Open, kSceneFilters,
                                          "tav", kOpenFlags, true};
   if (std::optional<platform::FileDialogResult> chosen =
           AskForFile(kOpenScene, {}))
     OpenPath(chosen->path, chosen->fileTitle);
+}
+
+bool MainCommands::MayReplaceScene() {
+  return TheScene()->World().ChildCount() == 0 ||
+         platform::MessageBox(
+             host_.Window(),
+             "This will overwrite the scene currently in memory, continue ?",
+             "Open File", MbYesNo) == IdYes;
+}
+
+void MainCommands::OpenNamed(const std::string &path) {
+  if (MayReplaceScene())
+    OpenPath(path, std::filesystem::path(path).filename().string());
 }
 
 void MainCommands::OpenPath(const std::string &path,
@@ -685,6 +694,19 @@ void MainCommands::StartSetCenter() {
   if (!AllSelectedHaveFreeLcs(Context()))
     return;
   RequestPointPick(kCmdSetCenter, prompt::kSetCenter);
+}
+
+void MainCommands::CancelPointPick() {
+  State &state = TheState();
+  if (state.InteractionMode == State::kViewMode ||
+      state.PickKind != State::kPickPoint)
+    return;
+  state.PickKind = State::kPickObject;
+  state.PendingCommand = 0;
+  state.PointPickRequester = nullptr;
+  PressPaletteButton(state.ViewSubMode == State::kZoomView     ? kZoomButton
+                     : state.ViewSubMode == State::kRotateView ? kRotateButton
+                                                               : kPanButton);
 }
 
 void MainCommands::SetCenterAt(const Vector3 &point) {

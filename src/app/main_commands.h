@@ -113,6 +113,10 @@ public:
   // Opens the scene file at path as Open does after its dialog (the program
   // start opens the scene named on its command line this way).
   void OpenPath(const std::string &path, const std::string &fileTitle);
+  // Opens a scene file named from outside (a later start of the program) as
+  // Open does once its file is chosen, asking first when the scene in
+  // memory would be lost.
+  void OpenNamed(const std::string &path);
   bool Save();
   bool SaveAs();
   void Import();
@@ -128,6 +132,9 @@ public:
   void SaveSettings();
   void SwitchSymbolicInversion();
   void StartSetCenter();
+  // Escape: a pending point pick (Paste, Set Center, a create command) is
+  // dropped and the view mode of the palette comes back.
+  void CancelPointPick();
   void ResetLcs();
   void Mirror();
 
@@ -137,6 +144,8 @@ private:
   CommandContext Context() const;
   // Enables and grays the menu items that follow the program's state.
   void UpdateCommandStates();
+  // True when the scene may be replaced: it is empty, or the user says so.
+  bool MayReplaceScene();
   void CheckPair(int chosen, int other);
   void PressPaletteButton(int button);
   void ShowNotAvailableYet();

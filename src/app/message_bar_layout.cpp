@@ -1,5 +1,7 @@
 #include "app/message_bar_layout.h"
 
+#include <algorithm>
+
 #include "app/message_bar_texts.h"
 
 namespace tav {
@@ -12,20 +14,33 @@ platform::Rect At(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
 
 } // namespace
 
-MessageBarLayout LayMessageBarOut(int cw, int ch, int barHeight) {
+MessageBarLayout LayMessageBarOut(int cw, int ch, int barHeight,
+                                  int promptWidth, int barWidth) {
   constexpr std::array<int, MessageBarLayout::kFieldCount> kIds = {
       kPromptField,   kCoordinateField,    kWorkingPlaneField,    kModeField,
       kSnapFlagField, kAngleSnapFlagField, kUniformScaleFlagField};
+  // In average character widths; the prompt's comes below.
   constexpr std::array<int, MessageBarLayout::kFieldCount> kWidths = {
-      60, 20, 12, 8, 2, 2, 2};
+      MessageBarLayout::kPromptCharacters, 20, 12, 8, 2, 2, 2};
+  std::array<int, MessageBarLayout::kFieldCount> widths;
+  int total = kGap;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    widths[i] = kWidths[i] * cw;
+    total += widths[i] + kGap;
+  }
+  widths[0] = std::max(widths[0], promptWidth);
+  total += widths[0] - kWidths[0] * cw;
+  if (barWidth > 0 && total > barWidth)
+    widths[0] = std::max(widths[0] - (total - barWidth),
+                         MessageBarLayout::kNarrowestPromptCharacters * cw);
   MessageBarLayout layout;
   layout.ids = kIds;
   int x = kGap;
   for (std::size_t i = 0; i < MessageBarLayout::kFieldCount; ++i) {
     if (i > 0)
       layout.separators[i - 1] = At(x - kGap, 1, kLineWidth, barHeight - 1);
-    layout.fields[i] = At(x, 2, kWidths[i] * cw, ch + 2);
-    x += kWidths[i] * cw + kGap;
+    layout.fields[i] = At(x, 2, widths[i], ch + 2);
+    x += widths[i] + kGap;
   }
   return layout;
 }

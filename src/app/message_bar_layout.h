@@ -16,6 +16,8 @@ namespace tav {
 struct MessageBarLayout {
   static constexpr std::size_t kFieldCount = 7;
   static constexpr int kBarHeight = 25;
+  static constexpr int kPromptCharacters = 60;
+  static constexpr int kNarrowestPromptCharacters = 10;
 
   // In the order of the bar, with their child ids.
   std::array<int, kFieldCount> ids;
@@ -23,8 +25,12 @@ struct MessageBarLayout {
   std::array<platform::Rect, kFieldCount - 1> separators;
 };
 
+// promptWidth asks for a wider prompt field than 60 cw (pixels; the width
+// of the longest prompt). A bar of barWidth pixels (0: any width) too narrow
+// for all fields narrows the prompt field, down to 10 cw.
 MessageBarLayout LayMessageBarOut(int cw, int ch,
-                                  int barHeight = MessageBarLayout::kBarHeight);
+                                  int barHeight = MessageBarLayout::kBarHeight,
+                                  int promptWidth = 0, int barWidth = 0);
 
 // The frame lines of a bar of width w and height h: top, left, bottom,
 // right, each 2 pixels thick.

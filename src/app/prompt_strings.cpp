@@ -54,4 +54,11 @@ std::string_view PromptString(unsigned number) {
   return found->second;
 }
 
+std::vector<std::string_view> AllPromptStrings() {
+  std::vector<std::string_view> texts;
+  for (const auto &entry : kPrompts)
+    texts.push_back(entry.second);
+  return texts;
+}
+
 } // namespace tav

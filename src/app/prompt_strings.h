@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace tav {
 
@@ -22,5 +23,9 @@ inline constexpr unsigned kSetCenter = 251;
 
 // The text of the number; empty for a number the table does not hold.
 std::string_view PromptString(unsigned number);
+
+// Every text of the table, in number order (the message bar makes room for
+// the longest).
+std::vector<std::string_view> AllPromptStrings();
 
 } // namespace tav

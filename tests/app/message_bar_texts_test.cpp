@@ -76,6 +76,31 @@ TEST(MessageBarLayoutTest, FieldsAndSeparatorsLeftToRight) {
   EXPECT_EQ(frame[3], (platform::Rect{498, 0, 500, 25}));
 }
 
+TEST(MessageBarLayoutTest, ThePromptFieldTakesTheLongestPromptAndGivesWay) {
+  // cw 6: the other fields and the gaps take 46 cw + 32 = 308 pixels.
+  const struct {
+    int promptWidth;
+    int barWidth;
+    int expected;
+  } cases[] = {
+      {0, 0, 360},     // 60 cw
+      {500, 0, 500},   // the longest prompt
+      {500, 900, 500}, // room enough
+      {500, 708, 400}, // the bar is short of 100 pixels
+      {500, 200, 60},  // never below 10 cw
+      {300, 500, 192}, // below 60 cw when the bar is narrow
+  };
+  for (const auto &c : cases) {
+    const MessageBarLayout layout =
+        LayMessageBarOut(6, 16, 25, c.promptWidth, c.barWidth);
+    EXPECT_EQ(layout.fields[0].Width(), c.expected)
+        << c.promptWidth << " " << c.barWidth;
+    // The fields after it keep their widths and follow it.
+    EXPECT_EQ(layout.fields[1].left, 4 + c.expected + 4);
+    EXPECT_EQ(layout.fields[1].Width(), 120);
+  }
+}
+
 TEST(MessageBarLayoutTest, MainWindowChildren) {
   const MainWindowLayout layout = LayMainWindowOut(800, 600);
   EXPECT_EQ(layout.viewingArea, (platform::Rect{0, 0, 690, 575}));

@@ -25,8 +25,11 @@ int RunApplication(int argc, char **argv) {
   // window ends it.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // A scene named on the command line: the modeller's only argument.
+  const std::string scenePath =
+      argc > 1 && argv[1][0] != '-' ? std::string(argv[1]) : std::string();
   SingleInstance instance;
-  if (instance.NotifyRunningInstance())
+  if (instance.NotifyRunningInstance(scenePath))
     return 0;
 
   RegisterProgramWindowClasses();
@@ -41,11 +44,13 @@ int RunApplication(int argc, char **argv) {
   {
     MainWindow window;
     window.onClosed = [] { QCoreApplication::quit(); };
-    instance.Listen([&window] { window.BringToFront(); });
-    window.showMaximized();
+    instance.Listen([&window](const std::string &path) {
+      window.OpenFromAnotherStart(path);
+    });
+    window.ShowAtStartPlacement();
     // A scene named on the command line is opened as File Open opens it.
-    if (argc > 1 && argv[1][0] != '-') {
-      const std::filesystem::path scene(argv[1]);
+    if (!scenePath.empty()) {
+      const std::filesystem::path scene(scenePath);
       window.Commands().OpenPath(scene.string(), scene.filename().string());
     }
     result = QApplication::exec();

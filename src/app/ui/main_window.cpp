@@ -1,12 +1,16 @@
 #include "app/ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include "app/main_menu.h"
 #include "app/message_bar_layout.h"
 #include "app/ui/message_bar.h"
+#include "app/window_placement.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_text.h"
 #include "platform/registered_messages.h"
@@ -17,6 +21,8 @@ namespace tav {
 namespace {
 
 constexpr std::string_view kToolboxClass = "Toolbox";
+// How often a scene sent by a later start waits for a modal dialog to end.
+constexpr int kModalRetryMs = 250;
 
 QRect ToQRect(const platform::Rect &r) {
   return QRect(r.left, r.top, r.Width(), r.Height());
@@ -76,6 +82,10 @@ MainWindow::MainWindow(QWidget *parent)
   accelerators_ = platform::qt::InstallAccelerators(
       this, MainAccelerators(),
       [this](int command) { commands_.ExecuteAccelerator(command); });
+  auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this,
+          [this] { commands_.CancelPointPick(); });
 
   LayOutChildren();
   commands_.Start();
@@ -122,12 +132,65 @@ void MainWindow::LayOutChildren() {
     messageBar_->setGeometry(ToQRect(layout.messageBar));
 }
 
+void MainWindow::ShowAtStartPlacement() {
+  const QScreen *screen = this->screen();
+  const QRect free =
+      screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  const WindowPlacement placement = StartPlacement(
+      {free.left(), free.top(), free.left() + free.width(),
+       free.top() + free.height()},
+      ReadWindowPlacement(), minimumWidth(), minimumHeight(),
+      messageBar_->PreferredWidth() + (width() - client_->width()));
+  // The normal place is set first, so that leaving the maximised state (or
+  // a system that does not maximise) gives it back.
+  setGeometry(ToQRect(placement.normal));
+  if (placement.maximized)
+    showMaximized();
+  else
+    show();
+}
+
+void MainWindow::SavePlacement() const {
+  const QRect normal = normalGeometry();
+  if (normal.isEmpty())
+    return;
+  WindowPlacement placement;
+  placement.normal = {normal.left(), normal.top(),
+                      normal.left() + normal.width(),
+                      normal.top() + normal.height()};
+  placement.maximized = isMaximized();
+  // A place that cannot be kept is no reason to keep the program open.
+  (void)WriteWindowPlacement(placement);
+}
+
 void MainWindow::BringToFront() {
   if (isMinimized())
     showMaximized();
   show();
   raise();
   activateWindow();
+}
+
+void MainWindow::OpenFromAnotherStart(const std::string &scenePath) {
+  BringToFront();
+  if (scenePath.empty())
+    return;
+  pendingScenes_.push_back(scenePath);
+  QTimer::singleShot(0, this, [this] { OpenPendingScenes(); });
+}
+
+void MainWindow::OpenPendingScenes() {
+  // A dialog may hold objects of the scene in memory: the scene is replaced
+  // only once it has closed.
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(kModalRetryMs, this, [this] { OpenPendingScenes(); });
+    return;
+  }
+  while (!pendingScenes_.empty() && !closed_) {
+    const std::string path = std::move(pendingScenes_.front());
+    pendingScenes_.pop_front();
+    commands_.OpenNamed(path);
+  }
 }
 
 platform::LResult MainWindow::OnMessage(unsigned message, platform::WParam,
@@ -155,6 +218,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     return;
   }
   closed_ = true;
+  if (isVisible())
+    SavePlacement();
   commands_.OnDestroy();
   event->accept();
   if (onClosed)

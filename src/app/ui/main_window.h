@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +42,16 @@ public:
   QWidget *ViewingAreaWidget() const;
   QWidget *ToolboxWidget() const { return toolbox_; }
 
+  // Shows the window where it stood when the program last ended (as saved
+  // in TAV.INI), else at 80 % of the screen; maximised unless it was not.
+  void ShowAtStartPlacement();
+
   // Brings the window to the front (a second start of the program).
   void BringToFront();
+  // A later start of the program: the window comes to the front and, when
+  // it was given a scene file, opens it as Open does (asking first about the
+  // scene in memory) once no modal dialog is open.
+  void OpenFromAnotherStart(const std::string &scenePath);
 
   // Called once the window has agreed to close.
   std::function<void()> onClosed;
@@ -66,6 +75,9 @@ private:
   platform::LResult OnMessage(unsigned message, platform::WParam wParam,
                               platform::LParam lParam);
   void LayOutChildren();
+  void OpenPendingScenes();
+  // The normal place and the maximised state into TAV.INI.
+  void SavePlacement() const;
 
   platform::qt::WidgetWindow window_;
   MainCommands commands_;
@@ -77,6 +89,7 @@ private:
   std::unique_ptr<platform::qt::QtMenu> menu_;
   std::vector<QShortcut *> accelerators_;
   bool closed_ = false;
+  std::deque<std::string> pendingScenes_;
 };
 
 } // namespace tav

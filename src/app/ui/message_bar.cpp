@@ -42,6 +42,14 @@ MessageBar::MessageBar(QWidget *parent)
   cw_ = std::max(1, metrics.averageCharWidth());
   ch_ = std::max(1, metrics.height() + metrics.leading());
 
+  // Room for every prompt of the string table; object names that do not
+  // fit are cut.
+  for (std::string_view text : AllPromptStrings())
+    promptWidth_ = std::max(
+        promptWidth_,
+        metrics.horizontalAdvance(platform::qt::ToQString(std::string(text))) +
+            cw_);
+
   const MessageBarLayout layout = LayMessageBarOut(cw_, ch_);
   ids_ = layout.ids;
   for (std::size_t i = 0; i < MessageBarLayout::kFieldCount; ++i) {
@@ -54,11 +62,11 @@ MessageBar::MessageBar(QWidget *parent)
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                         Qt::AlignVCenter);
     label->setWordWrap(false);
-    label->setGeometry(ToQRect(layout.fields[i]));
     fields_[i] = label;
     if (i > 0)
-      ShadeLine(this, true)->setGeometry(ToQRect(layout.separators[i - 1]));
+      separators_[i - 1] = ShadeLine(this, true);
   }
+  LayOutFields();
   SetField(kPromptField, std::string(kReadyText));
   SetField(kCoordinateField, std::string(kOriginText));
   frame_ = {ShadeLine(this, false), ShadeLine(this, true),
@@ -77,13 +85,53 @@ QLabel *MessageBar::Field(int id) const {
 }
 
 std::string MessageBar::FieldText(int id) const {
+  if (id == kPromptField)
+    return platform::qt::FromQString(prompt_);
+  return ShownText(id);
+}
+
+std::string MessageBar::ShownText(int id) const {
   QLabel *label = Field(id);
   return label ? platform::qt::FromQString(label->text()) : std::string();
 }
 
 void MessageBar::SetField(int id, const std::string &text) {
-  if (QLabel *label = Field(id))
+  if (id == kPromptField) {
+    prompt_ = platform::qt::ToQString(text);
+    ShowPrompt();
+  } else if (QLabel *label = Field(id)) {
     label->setText(platform::qt::ToQString(text));
+  }
+}
+
+void MessageBar::ShowPrompt() {
+  QLabel *label = Field(kPromptField);
+  if (!label)
+    return;
+  const QString shown =
+      label->fontMetrics().elidedText(prompt_, Qt::ElideRight, label->width());
+  label->setText(shown);
+  label->setToolTip(shown == prompt_ ? QString() : prompt_);
+}
+
+int MessageBar::PreferredWidth() const {
+  const MessageBarLayout layout =
+      LayMessageBarOut(cw_, ch_, MessageBarLayout::kBarHeight, promptWidth_, 0);
+  // The last field, a gap and the frame line.
+  return layout.fields.back().right + 4 + 2;
+}
+
+void MessageBar::LayOutFields() {
+  // Before the bar has a size it lays out for any width.
+  const int barWidth = width() > 1 ? width() : 0;
+  const MessageBarLayout layout = LayMessageBarOut(
+      cw_, ch_, MessageBarLayout::kBarHeight, promptWidth_, barWidth);
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    fields_[i]->setGeometry(ToQRect(layout.fields[i]));
+    if (i > 0)
+      separators_[i - 1]->setGeometry(ToQRect(layout.separators[i - 1]));
+  }
+  ShowPrompt();
 }
 
 void MessageBar::resizeEvent(QResizeEvent *event) {
@@ -92,6 +140,7 @@ void MessageBar::resizeEvent(QResizeEvent *event) {
       MessageBarFrame(width(), height());
   for (std::size_t i = 0; i < frame_.size(); ++i)
     frame_[i]->setGeometry(ToQRect(lines[i]));
+  LayOutFields();
 }
 
 platform::LResult MessageBar::OnMessage(unsigned message,

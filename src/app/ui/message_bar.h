@@ -29,12 +29,17 @@ public:
 
   platform::WindowHandle Handle() { return &window_; }
 
-  // The text of a field by its child id (MessageBarField).
+  // The text of a field by its child id (MessageBarField), whole.
   std::string FieldText(int id) const;
+  // What the field shows: a prompt too long for its field is cut with an
+  // ellipsis, and the whole text is its tooltip.
+  std::string ShownText(int id) const;
 
   // The font's average character width and height the fields are laid out
   // with.
   int CharacterWidth() const { return cw_; }
+  // The width in which every field and every prompt shows whole.
+  int PreferredWidth() const;
   int CharacterHeight() const { return ch_; }
 
 protected:
@@ -45,12 +50,19 @@ private:
                               platform::LParam lParam);
   QLabel *Field(int id) const;
   void SetField(int id, const std::string &text);
+  // Places the fields for the bar's width and fits the prompt into its own.
+  void LayOutFields();
+  void ShowPrompt();
 
   platform::qt::WidgetWindow window_;
   int cw_ = 1;
   int ch_ = 1;
+  // The width the longest prompt needs.
+  int promptWidth_ = 0;
+  QString prompt_;
   std::array<QLabel *, MessageBarLayout::kFieldCount> fields_{};
   std::array<int, MessageBarLayout::kFieldCount> ids_{};
+  std::array<QFrame *, MessageBarLayout::kFieldCount - 1> separators_{};
   std::array<QFrame *, 4> frame_{};
 };
 

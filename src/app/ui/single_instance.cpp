@@ -3,8 +3,12 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,7 +20,14 @@
 namespace tav {
 namespace {
 
-constexpr char kKnock[] = "raise\n";
+// A later start sends one of these and closes: "raise\n" alone, or
+// "open\n" followed by the absolute path of the scene file to open.
+constexpr std::string_view kRaise = "raise\n";
+constexpr std::string_view kOpen = "open\n";
+// A path longer than this is no path the system could open.
+constexpr std::size_t kMaxKnock = 2 * PATH_MAX;
+// How long the running instance waits for a later start's bytes.
+constexpr int kReadTimeoutMs = 1000;
 
 bool FillAddress(const std::string &path, sockaddr_un &address) {
   std::memset(&address, 0, sizeof address);
@@ -29,8 +40,19 @@ bool FillAddress(const std::string &path, sockaddr_un &address) {
 
 int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0); }
 
-// Whether someone accepts connections on the path.
-bool Knock(const std::string &path) {
+void SendAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR)
+      continue;
+    if (sent <= 0)
+      return;
+    bytes.remove_prefix(static_cast<std::size_t>(sent));
+  }
+}
+
+// Whether someone accepts connections on the path; it is sent the message.
+bool Knock(const std::string &path, std::string_view message) {
   sockaddr_un address;
   if (!FillAddress(path, address))
     return false;
@@ -41,7 +63,7 @@ bool Knock(const std::string &path) {
       ::connect(fd, reinterpret_cast<const sockaddr *>(&address),
                 sizeof address) == 0;
   if (connected)
-    (void)::send(fd, kKnock, sizeof kKnock - 1, MSG_NOSIGNAL);
+    SendAll(fd, message);
   ::close(fd);
   return connected;
 }
@@ -83,9 +105,18 @@ SingleInstance::~SingleInstance() {
   }
 }
 
-bool SingleInstance::NotifyRunningInstance() const { return Knock(path_); }
+bool SingleInstance::NotifyRunningInstance(const std::string &scenePath) const {
+  if (scenePath.empty())
+    return Knock(path_, kRaise);
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(scenePath, error);
+  if (error)
+    absolute = scenePath;
+  return Knock(path_, std::string(kOpen) + absolute.string());
+}
 
-bool SingleInstance::Listen(std::function<void()> onActivate) {
+bool SingleInstance::Listen(
+    std::function<void(const std::string &)> onActivate) {
   if (fd_ >= 0)
     return true;
   onActivate_ = std::move(onActivate);
@@ -112,7 +143,7 @@ bool SingleInstance::Listen(std::function<void()> onActivate) {
   bool bound = bindSocket();
   // A socket left behind by a program that did not end cleanly: nobody
   // answers on it, so it can go.
-  if (!bound && errno == EADDRINUSE && !Knock(path_)) {
+  if (!bound && errno == EADDRINUSE && !Knock(path_, kRaise)) {
     ::unlink(path_.c_str());
     bound = bindSocket();
   }
@@ -128,18 +159,53 @@ bool SingleInstance::Listen(std::function<void()> onActivate) {
   return true;
 }
 
+std::string SingleInstance::ReadKnock(int client) {
+  std::string received;
+  char buffer[512];
+  while (received.size() <= kMaxKnock) {
+    pollfd request{client, POLLIN, 0};
+    const int ready = ::poll(&request, 1, kReadTimeoutMs);
+    if (ready < 0 && errno == EINTR)
+      continue;
+    if (ready <= 0)
+      return {}; // a start that says nothing in time only raises the window
+    const ssize_t n = ::read(client, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  if (received.size() > kMaxKnock || !received.starts_with(kOpen))
+    return {};
+  std::string path = received.substr(kOpen.size());
+  // Only an absolute path means the same file here as where it was named.
+  if (path.empty() || path.front() != '/' ||
+      path.find('\0') != std::string::npos)
+    return {};
+  return path;
+}
+
 int SingleInstance::AcceptKnocks() {
+  std::vector<std::string> paths;
   int knocks = 0;
   for (;;) {
     const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0)
       break;
-    // Whoever connects is a later start; what it sends needs no reading.
+    // Whoever connects is a later start.
+    std::string path = ReadKnock(client);
     ::close(client);
     ++knocks;
+    if (!path.empty())
+      paths.push_back(std::move(path));
   }
-  if (knocks > 0 && onActivate_)
-    onActivate_();
+  if (knocks > 0 && onActivate_) {
+    if (paths.empty())
+      onActivate_({});
+    for (const std::string &path : paths)
+      onActivate_(path);
+  }
   return knocks;
 }
 

@@ -10,7 +10,8 @@ namespace tav {
 
 // One running modeller per user: the first start listens on a local
 // (Unix-domain) socket in a directory only its user can enter; a later start
-// finds it there, asks it to come to the front and ends.
+// finds it there, asks it to come to the front (and to open the scene file
+// named on its command line) and ends.
 class SingleInstance {
 public:
   // The user's socket: in the user's runtime directory when there is one,
@@ -23,13 +24,15 @@ public:
   SingleInstance &operator=(const SingleInstance &) = delete;
 
   // True when a running instance listens on the socket; it has then been
-  // asked to come to the front.
-  bool NotifyRunningInstance() const;
+  // asked to come to the front and, with a scene path (made absolute here,
+  // since the running instance has a directory of its own), to open it.
+  bool NotifyRunningInstance(const std::string &scenePath = {}) const;
 
   // Listens on the socket (taking it over from a program that ended without
-  // removing it); every later start calls onActivate from the event loop.
+  // removing it); every later start calls onActivate from the event loop
+  // with the absolute path of the scene it was given, or an empty one.
   // False when the socket cannot be made.
-  bool Listen(std::function<void()> onActivate);
+  bool Listen(std::function<void(const std::string &scenePath)> onActivate);
   bool IsListening() const { return fd_ >= 0; }
 
   // Handles the starts knocking now, waiting at most timeoutMs for the
@@ -40,11 +43,13 @@ public:
 
 private:
   int AcceptKnocks();
+  // What a later start sent: its scene path, or empty.
+  static std::string ReadKnock(int client);
 
   std::string path_;
   int fd_ = -1;
   std::unique_ptr<QSocketNotifier> notifier_;
-  std::function<void()> onActivate_;
+  std::function<void(const std::string &)> onActivate_;
 };
 
 } // namespace tav

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -26,21 +28,63 @@ protected:
 TEST_F(SingleInstanceTest, ASecondStartBringsTheFirstToTheFront) {
   SingleInstance first(SocketPath());
   EXPECT_FALSE(SingleInstance(SocketPath()).NotifyRunningInstance());
-  int activations = 0;
-  ASSERT_TRUE(first.Listen([&] { ++activations; }));
+  std::vector<std::string> activations;
+  ASSERT_TRUE(first.Listen(
+      [&](const std::string &path) { activations.push_back(path); }));
   EXPECT_FALSE(first.HandleKnock(0));
 
   SingleInstance second(SocketPath());
   EXPECT_TRUE(second.NotifyRunningInstance());
   EXPECT_TRUE(first.HandleKnock(5000));
-  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(activations, std::vector<std::string>{""});
   // The first keeps the socket while it runs.
   EXPECT_FALSE(second.Listen({}));
-  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(activations.size(), 1u);
   // The directory of the socket is the user's alone.
   EXPECT_EQ(std::filesystem::status(root_ / "run").permissions() &
                 std::filesystem::perms::all,
             std::filesystem::perms::owner_all);
+}
+
+TEST_F(SingleInstanceTest, ASecondStartPassesItsSceneAsAnAbsolutePath) {
+  SingleInstance first(SocketPath());
+  std::vector<std::string> opened;
+  ASSERT_TRUE(
+      first.Listen([&](const std::string &path) { opened.push_back(path); }));
+  const std::string here = std::filesystem::current_path().string();
+  const struct {
+    std::string given;
+    std::string opened;
+  } cases[] = {
+      {"/scenes/house.tav", "/scenes/house.tav"},
+      {"house.tav", here + "/house.tav"},
+      {"/a dir/with\nnew line.tav", "/a dir/with\nnew line.tav"},
+  };
+  for (const auto &c : cases) {
+    opened.clear();
+    EXPECT_TRUE(SingleInstance(SocketPath()).NotifyRunningInstance(c.given));
+    EXPECT_TRUE(first.HandleKnock(5000));
+    EXPECT_EQ(opened, std::vector<std::string>{c.opened}) << c.given;
+  }
+
+  // Whatever else a local program sends only brings the window up.
+  for (const std::string &junk :
+       {std::string("open\nrelative.tav"), std::string("hello"),
+        std::string("open\n/x\0y", 9)}) {
+    opened.clear();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    SocketPath().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(
+        ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address),
+        0);
+    ASSERT_EQ(::write(fd, junk.data(), junk.size()),
+              static_cast<ssize_t>(junk.size()));
+    ::close(fd);
+    EXPECT_TRUE(first.HandleKnock(5000));
+    EXPECT_EQ(opened, std::vector<std::string>{""}) << junk;
+  }
 }
 
 TEST_F(SingleInstanceTest, TheSocketGoesWithTheProgram) {
