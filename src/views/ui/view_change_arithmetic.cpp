@@ -1,6 +1,7 @@
 #include "views/ui/view_change_arithmetic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "manipulation/control.h"
 #include "scene/base3d.h"
@@ -33,6 +34,11 @@ void AboutPoint(BASE3D &camera, const Vector3 &centre, F &&change) {
 float DragZoom(float pressZoom, int totalDy) {
   const float steps = static_cast<float>(totalDy) / 100.0f;
   return totalDy >= 0 ? pressZoom * (1.0f + steps) : pressZoom / (1.0f - steps);
+}
+
+float WheelZoomFactor(float notches) {
+  // Each notch zooms as far as the first, however the system groups them.
+  return std::pow(DragZoom(1.0f, static_cast<int>(kWheelNotchPixels)), notches);
 }
 
 Vector3 DragAngles(const Vector3 &pressAngles, int totalDx, int totalDy) {
@@ -84,6 +90,12 @@ void LookAroundCamera(BASE3D &camera, int dx, int dy) {
   AboutPoint(camera, camera.GetLocation(), [&] {
     Control(camera, kRotationControlSlot).RotateByAngles(0, angles);
   });
+}
+
+void PlaceCamera(BASE3D &camera, const Vector3 &location,
+                 float directionLength) {
+  Control(camera, kPositionControlSlot).MoveTo(location);
+  Control(camera, kScaleControlSlot).ScaleUniformTo(2, directionLength);
 }
 
 } // namespace tav

@@ -16,6 +16,14 @@ inline constexpr float kPixelsPerRadian = 75.0f;
 // halve it, whatever the path.
 float DragZoom(float pressZoom, int totalDy);
 
+// One notch of the mouse wheel (an angle of 120 eighths of a degree) counts
+// as this many pixels of zoom drag or of dolly.
+inline constexpr float kWheelNotchPixels = 25.0f;
+
+// The zoom factor of a turn of the wheel by notches (positive away from the
+// user: closer): each notch as a zoom drag of 25 pixels (1.25, or 0.8 back).
+float WheelZoomFactor(float notches);
+
 // The user view's angles after a rotate drag: (a0 - DY/75, b0 + DX/75, 0)
 // from the angles at the press.
 Vector3 DragAngles(const Vector3 &pressAngles, int totalDx, int totalDy);
@@ -37,5 +45,9 @@ void WalkCamera(BASE3D &camera, int dy);
 void DollyCamera(BASE3D &camera, int dy);
 // Right button: turn about the camera's location by (0, -dy/75, dx/75).
 void LookAroundCamera(BASE3D &camera, int dx, int dy);
+// Puts the camera at a location with the given distance to its look-at
+// point (its axes scaled alike), through its position and scale controls.
+void PlaceCamera(BASE3D &camera, const Vector3 &location,
+                 float directionLength);
 
 } // namespace tav

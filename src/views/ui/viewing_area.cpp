@@ -1,6 +1,8 @@
 #include "views/ui/viewing_area.h"
 
+#include <QKeySequence>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include "app/scene_views.h"
 #include "scene/world.h"
@@ -8,6 +10,7 @@
 #include "views/ui/selection_hotspots.h"
 #include "views/ui/viewing_area_scene_views.h"
 #include "views/ui/viewport_frame.h"
+#include "views/ui/viewport_mouse_state.h"
 #include "views/ui/viewport_window.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
@@ -33,6 +36,10 @@ ViewingArea::ViewingArea(QWidget *parent)
     if (Viewport *view = window.View(); view && root)
       root->Draw(*view, kStaticDetail);
   }
+  // Home fits the scene into the view under the cursor.
+  auto *home = new QShortcut(QKeySequence(Qt::Key_Home), this);
+  home->setContext(Qt::WindowShortcut);
+  connect(home, &QShortcut::activated, this, [this] { FitSceneUnderCursor(); });
   auto sceneViews = std::make_unique<ViewingAreaSceneViews>();
   installedSceneViews_ = sceneViews.get();
   previousSceneViews_ = SetSceneViews(std::move(sceneViews));
@@ -48,6 +55,13 @@ ViewingArea::~ViewingArea() {
   }
   if (&TheSceneViews() == installedSceneViews_)
     SetSceneViews(std::move(previousSceneViews_));
+}
+
+void ViewingArea::FitSceneUnderCursor() {
+  ViewportWindow *hover = TheViewportMouse().hoverWindow;
+  for (ViewportFrame *frame : frames_)
+    if (&frame->Client() == hover && hover->isVisible())
+      hover->FitScene();
 }
 
 ViewportWindow &ViewingArea::Window(int slot) const {

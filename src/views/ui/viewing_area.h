@@ -43,6 +43,8 @@ public:
   void LayOut();
   // Every view is painted anew (a changed background, the grid switched).
   void RepaintViews();
+  // Home: the view under the cursor shows the whole scene.
+  void FitSceneUnderCursor();
 
   // Where the print command finds the scene file's path (for the PDF it
   // writes when there is no printer).

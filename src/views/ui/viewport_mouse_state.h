@@ -37,11 +37,16 @@ struct ViewportMouseState {
   Vector3 currentWorld;
   bool leftDown = false;
   bool rightDown = false;
+  bool middleDown = false;
   // The view's zoom and angles at the left press.
   float pressZoom = 1.0f;
   Vector3 pressAngles;
   // The window the left button went down in.
   const ViewportWindow *leftPressWindow = nullptr;
+  // The window the middle button went down in.
+  const ViewportWindow *middlePressWindow = nullptr;
+  // The window the mouse is over (the view the keys act on).
+  ViewportWindow *hoverWindow = nullptr;
 };
 
 // The program's mouse state.

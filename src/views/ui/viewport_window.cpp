@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 #include "app/program_records.h"
 #include "app/scene.h"
@@ -49,6 +50,12 @@ ViewportWindow::~ViewportWindow() {
   ViewportMouseState &mouse = TheViewportMouse();
   if (mouse.leftPressWindow == this)
     mouse.leftPressWindow = nullptr;
+  if (mouse.middlePressWindow == this) {
+    mouse.middlePressWindow = nullptr;
+    mouse.middleDown = false;
+  }
+  if (mouse.hoverWindow == this)
+    mouse.hoverWindow = nullptr;
   platform::ReleaseCaptureOf(this);
   // The menu's actions go before the handler they call.
   menu_.reset();
@@ -190,9 +197,12 @@ void ViewportWindow::mousePressEvent(QMouseEvent *event) {
     LeftDown(PixelOf(event));
   else if (event->button() == Qt::RightButton)
     RightDown(PixelOf(event));
+  else if (event->button() == Qt::MiddleButton)
+    MiddleDown(PixelOf(event));
 }
 
 void ViewportWindow::mouseMoveEvent(QMouseEvent *event) {
+  TheViewportMouse().hoverWindow = this;
   MouseMove(PixelOf(event));
 }
 
@@ -201,6 +211,32 @@ void ViewportWindow::mouseReleaseEvent(QMouseEvent *event) {
     LeftUp(PixelOf(event));
   else if (event->button() == Qt::RightButton)
     RightUp(PixelOf(event));
+  else if (event->button() == Qt::MiddleButton)
+    MiddleUp();
+}
+
+void ViewportWindow::wheelEvent(QWheelEvent *event) {
+  // 120 eighths of a degree make one notch; finer wheels send parts of it.
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {
+    event->ignore();
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  Wheel({p.x(), p.y()}, static_cast<float>(delta) / 120.0f);
+  event->accept();
+}
+
+void ViewportWindow::enterEvent(QEnterEvent *event) {
+  TheViewportMouse().hoverWindow = this;
+  BufferedWindow::enterEvent(event);
+}
+
+void ViewportWindow::leaveEvent(QEvent *event) {
+  ViewportMouseState &mouse = TheViewportMouse();
+  if (mouse.hoverWindow == this)
+    mouse.hoverWindow = nullptr;
+  BufferedWindow::leaveEvent(event);
 }
 
 } // namespace tav

@@ -68,6 +68,16 @@ public:
   // be had.
   bool PaintHiddenSurfaceNow();
 
+  // The wheel turned by notches (positive away from the user) with the
+  // cursor at a client pixel: parallel and user views zoom about that
+  // point by 25 pixels of zoom drag a notch, camera views dolly by as much.
+  void Wheel(platform::Point pixel, float notches);
+  // Home: the whole scene fills 90 % of the view. Parallel and user views
+  // zoom and pan; a camera view moves its camera, keeping its orientation
+  // and field of view, so that it looks at the middle of the scene (the
+  // new look-at point).
+  void FitScene();
+
   // The full path of the scene file, for the PDF a print writes without a
   // printer; empty for a scene never saved.
   std::function<std::string()> scenePath;
@@ -81,6 +91,9 @@ protected:
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
 
 private:
   // Mouse handling (viewport_window_mouse.cpp); points in client pixels.
@@ -89,6 +102,13 @@ private:
   void MouseMove(platform::Point pixel);
   void LeftUp(platform::Point pixel);
   void RightUp(platform::Point pixel);
+  // The middle button pans in every view kind, whatever the view mode.
+  void MiddleDown(platform::Point pixel);
+  void MiddleUp();
+  void Pan(Viewport &view, int dx, int dy);
+  // After a view change: the coarse picture of the change is replaced and
+  // the selection's hot spots follow.
+  void EndViewChange(Viewport &view);
   void ViewModeDrag(Viewport &view);
   void RightCameraMove();
   // The XOR rectangle from the press point to corner.

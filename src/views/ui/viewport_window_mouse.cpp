@@ -15,11 +15,13 @@
 #include "scene/scene_context.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
+#include "views/perspective.h"
 #include "views/picking.h"
 #include "views/selection_finder.h"
 #include "views/ui/selection_hotspots.h"
 #include "views/ui/view_change_arithmetic.h"
 #include "views/ui/viewport_window.h"
+#include "views/view_fit.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 
@@ -103,6 +105,12 @@ void ViewportWindow::CameraSymbolBack() {
   DrawCameraInOthers(*camera, DrawMode::RubberBand);
   ProjectCameraInOthers(*camera);
   DrawCameraInOthers(*camera, DrawMode::Draw);
+  // The erase at the start cut into the lines around the camera's old place.
+  for (int slot = 0; slot < kViewportSlots; ++slot) {
+    Viewport *other = Viewports().Get(slot);
+    if (slot != slot_ && other && other->hwnd)
+      other->hwnd->Invalidate();
+  }
 }
 
 void ViewportWindow::MoveCamera(const std::function<void(Camera &)> &change) {
@@ -197,6 +205,13 @@ void ViewportWindow::MouseMove(platform::Point pixel) {
                               platform::AppMessages().mbarSetCoord, 0,
                               mouse.currentWorld);
 
+  if (mouse.middleDown) {
+    if (mouse.middlePressWindow == this) {
+      Pan(*view, mouse.stepDelta.x, mouse.stepDelta.y);
+      RedrawNow();
+    }
+    return;
+  }
   if (mouse.rightDown && InViewMode() && IsCameraView(*view)) {
     RightCameraMove();
     return;
@@ -222,10 +237,7 @@ void ViewportWindow::ViewModeDrag(Viewport &view) {
   const bool camera = IsCameraView(view);
   switch (TheState().ViewSubMode) {
   case State::kPanView:
-    if (camera)
-      MoveCamera([&](Camera &c) { PanCamera(c, dx, dy); });
-    else
-      view.Pan(root, {static_cast<float>(dx), static_cast<float>(dy)});
+    Pan(view, dx, dy);
     break;
   case State::kZoomView:
     if (camera) {
@@ -249,6 +261,13 @@ void ViewportWindow::ViewModeDrag(Viewport &view) {
     break;
   }
   RedrawNow();
+}
+
+void ViewportWindow::Pan(Viewport &view, int dx, int dy) {
+  if (IsCameraView(view))
+    MoveCamera([&](Camera &c) { PanCamera(c, dx, dy); });
+  else
+    view.Pan(SceneRoot(), {static_cast<float>(dx), static_cast<float>(dy)});
 }
 
 void ViewportWindow::RightCameraMove() {
@@ -301,12 +320,104 @@ void ViewportWindow::LeftUp(platform::Point pixel) {
   if (!state.ViewChangeActive)
     return;
   state.ViewChangeActive = false;
+  EndViewChange(*view);
+}
+
+void ViewportWindow::EndViewChange(Viewport &view) {
   if (ViewChangeDetail().level == DetailLevel::kBox)
     if (World *root = SceneRoot())
-      root->Draw(*view, kStaticDetail);
-  TheSelectionHotspots().RefreshInView(*view);
-  if (IsCameraView(*view))
+      root->Draw(view, kStaticDetail);
+  TheSelectionHotspots().RefreshInView(view);
+  if (IsCameraView(view))
     CameraSymbolBack();
+  Invalidate();
+}
+
+void ViewportWindow::MiddleDown(platform::Point pixel) {
+  Viewport *view = View();
+  ViewportMouseState &mouse = TheViewportMouse();
+  // One view change at a time.
+  if (!view || mouse.leftDown || mouse.rightDown || mouse.middleDown)
+    return;
+  mouse.middleDown = true;
+  mouse.middlePressWindow = this;
+  TheState().ViewChangeActive = true;
+  platform::SetCapture(this);
+  mouse.current = Negated(pixel);
+  mouse.press = AsViewPoint(mouse.current);
+  if (IsCameraView(*view))
+    CameraSymbolToXor();
+}
+
+void ViewportWindow::MiddleUp() {
+  ViewportMouseState &mouse = TheViewportMouse();
+  if (!mouse.middleDown || mouse.middlePressWindow != this)
+    return;
+  platform::ReleaseCapture();
+  mouse.middleDown = false;
+  mouse.middlePressWindow = nullptr;
+  TheState().ViewChangeActive = false;
+  if (Viewport *view = View())
+    EndViewChange(*view);
+}
+
+void ViewportWindow::Wheel(platform::Point pixel, float notches) {
+  Viewport *view = View();
+  // A drag owns the view until its button is released.
+  if (!view || TheState().ViewChangeActive || notches == 0.0f)
+    return;
+  World *root = SceneRoot();
+  if (IsCameraView(*view)) {
+    if (!ViewedCamera())
+      return;
+    const int travel =
+        static_cast<int>(std::lround(notches * kWheelNotchPixels));
+    CameraSymbolToXor();
+    MoveCamera([&](Camera &c) { DollyCamera(c, travel); });
+    CameraSymbolBack();
+    if (root)
+      root->Draw(*view, kStaticDetail);
+  } else {
+    // The zoom keeps the window centre; the pan then brings the point that
+    // was under the cursor back there.
+    const float factor = WheelZoomFactor(notches);
+    const ViewPoint at = ClientToView(*view, pixel);
+    view->Zoom(root, factor);
+    view->Pan(root, {(1.0f - factor) * at.x, (1.0f - factor) * at.y});
+  }
+  TheSelectionHotspots().RefreshInView(*view);
+  Invalidate();
+}
+
+void ViewportWindow::FitScene() {
+  Viewport *view = View();
+  World *root = SceneRoot();
+  if (!view || !root || TheState().ViewChangeActive)
+    return;
+  if (IsCameraView(*view)) {
+    Camera *camera = ViewedCamera();
+    // A camera view is a perspective.
+    auto *perspective = static_cast<PERSPECTIVE *>(view);
+    if (!camera)
+      return;
+    const std::optional<BoundingBox> box = BoxWithout(*root, camera);
+    if (!box)
+      return;
+    const std::optional<CameraPlacement> placement =
+        FitCameraToBox(view->GetCamera()->CameraFrame(),
+                       perspective->FilmScale(), view->ClientRect(), *box);
+    if (!placement)
+      return;
+    CameraSymbolToXor();
+    MoveCamera([&](Camera &c) {
+      PlaceCamera(c, placement->location, placement->directionLength);
+    });
+    CameraSymbolBack();
+    root->Draw(*view, kStaticDetail);
+  } else if (!FitViewToBox(*view, root, root->MaxExtent())) {
+    return;
+  }
+  TheSelectionHotspots().RefreshInView(*view);
   Invalidate();
 }
 
