@@ -136,11 +136,11 @@ void MainWindow::ShowAtStartPlacement() {
   const QScreen *screen = this->screen();
   const QRect free =
       screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-  const WindowPlacement placement = StartPlacement(
-      {free.left(), free.top(), free.left() + free.width(),
-       free.top() + free.height()},
-      ReadWindowPlacement(), minimumWidth(), minimumHeight(),
-      messageBar_->PreferredWidth() + (width() - client_->width()));
+  const WindowPlacement placement =
+      StartPlacement({free.left(), free.top(), free.left() + free.width(),
+                      free.top() + free.height()},
+                     ReadWindowPlacement(), minimumWidth(), minimumHeight(),
+                     messageBar_->PreferredWidth());
   // The normal place is set first, so that leaving the maximised state (or
   // a system that does not maximise) gives it back.
   setGeometry(ToQRect(placement.normal));
@@ -151,14 +151,18 @@ void MainWindow::ShowAtStartPlacement() {
 }
 
 void MainWindow::SavePlacement() const {
-  const QRect normal = normalGeometry();
+  // Without a window manager nothing maximises the window, and the user's
+  // own size is the one to keep.
+  const bool maximized =
+      isMaximized() && geometry().size() != normalGeometry().size();
+  const QRect normal = maximized ? normalGeometry() : geometry();
   if (normal.isEmpty())
     return;
   WindowPlacement placement;
   placement.normal = {normal.left(), normal.top(),
                       normal.left() + normal.width(),
                       normal.top() + normal.height()};
-  placement.maximized = isMaximized();
+  placement.maximized = maximized;
   // A place that cannot be kept is no reason to keep the program open.
   (void)WriteWindowPlacement(placement);
 }

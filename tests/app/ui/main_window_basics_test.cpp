@@ -49,10 +49,10 @@ public:
   void Capture(platform::WindowHandle) override {}
 };
 
-// Runs the event loop until the condition holds (or a second has passed).
+// Delivers what the event loop has waiting until the condition holds.
 template <typename F> bool Eventually(F &&condition) {
   for (int i = 0; i < 100 && !condition(); ++i)
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
   return condition();
 }
 
@@ -253,10 +253,21 @@ TEST_F(MainWindowBasicsTest, StartsAtFourFifthsOfTheScreenAndComesBack) {
   const std::optional<WindowPlacement> saved = ReadWindowPlacement();
   ASSERT_TRUE(saved);
   EXPECT_FALSE(saved->maximized);
-  MainWindow second;
-  second.ShowAtStartPlacement();
-  EXPECT_FALSE(second.isMaximized());
-  EXPECT_EQ(second.geometry(), QRect(40, 50, 500, 400));
+  {
+    MainWindow second;
+    second.ShowAtStartPlacement();
+    EXPECT_FALSE(second.isMaximized());
+    EXPECT_EQ(second.geometry(), QRect(40, 50, 500, 400));
+    // Closed maximised, it comes back maximised over the same normal place.
+    second.showMaximized();
+    ASSERT_TRUE(Eventually([&] { return second.geometry().width() > 500; }));
+    second.close();
+  }
+  MainWindow third;
+  third.ShowAtStartPlacement();
+  EXPECT_TRUE(third.isMaximized());
+  third.showNormal();
+  EXPECT_EQ(third.geometry(), QRect(40, 50, 500, 400));
 }
 
 TEST_F(MainWindowBasicsTest, PromptsShowWholeAtTheStartSizeOrAsATooltip) {
