@@ -74,11 +74,9 @@ protected:
   void OpenDemoScene() {
     std::ifstream in(TAV_SOURCE_DIR "/examples/demo.tav", std::ios::binary);
     ASSERT_TRUE(in);
-    std::string error;
-    std::unique_ptr<Scene> demo =
-        MakeSceneFileIo()->Load(in, "demo.tav", error);
-    ASSERT_TRUE(demo) << error;
-    ReplaceScene(std::move(demo));
+    SceneFileIo::Loaded demo = MakeSceneFileIo()->Load(in, "demo.tav");
+    ASSERT_TRUE(demo.scene) << demo.error;
+    ReplaceScene(std::move(demo.scene));
     RebuildSpecialLists(scene());
     for (int slot = 0; slot < kViewportSlots; ++slot)
       world().Draw(view(slot), kStaticDetailLevel);
