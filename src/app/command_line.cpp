@@ -1,98 +1,124 @@
 #include "app/command_line.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "app/error_stream_messages.h"
 #include "app/scene.h"
 #include "export/export_commands.h"
 #include "persistence/scene_file.h"
 #include "persistence/scene_info.h"
-#include "platform/message_box.h"
+#include "platform/file_identity.h"
 #include "scene/polyhedral.h"
 #include "scene/world.h"
+
+#ifndef TAV_VERSION
+#define TAV_VERSION "unknown"
+#endif
 
 namespace tav {
 
 namespace {
 
-std::string UsageText() {
-  return "usage: tav info [--json] SCENE.tav\n"
-         "       tav import MESH.tri|MESH.raw -o SCENE.tav\n"
-         "       " +
-         ExportCommandForm() +
-         "\n"
-         "       tav render SCENE.tav [-o IMAGE] [-w W] [-h H]\n";
+namespace fs = std::filesystem;
+
+using Words = std::span<const std::string>;
+using CommandFunction = int (*)(Words words, std::ostream &out,
+                                std::ostream &err);
+
+int Info(Words words, std::ostream &out, std::ostream &err);
+int Import(Words words, std::ostream &out, std::ostream &err);
+int Export(Words words, std::ostream &out, std::ostream &err);
+int Render(Words words, std::ostream &out, std::ostream &err);
+
+// The commands of the first word, with their synopsis for the usage text.
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;
+  // Null for snapshot, which needs Qt's offscreen platform: the program runs
+  // it itself (app/ui/snapshot_command.h).
+  CommandFunction run;
+};
+
+constexpr Command kCommands[] = {
+    {"info", "info [--json] SCENE.tav", Info},
+    {"import", "import MESH.tri|MESH.raw -o SCENE.tav", Import},
+    // Its synopsis comes from the renderer table (ExportCommandForm).
+    {"export", "", Export},
+    {"render", "render SCENE.tav [-o IMAGE] [-w W] [-h H]", Render},
+    {"snapshot",
+     "snapshot SCENE.tav -o OUT.png [--size WxH] [--hidden-surface] "
+     "[--background white|black]",
+     nullptr},
+};
+
+constexpr std::string_view kHelpWords[] = {"help", "--help", "-h"};
+constexpr std::string_view kVersionWord = "--version";
+
+void WriteUsage(std::ostream &stream) {
+  stream << "usage: tav [SCENE.tav]\n";
+  for (const Command &command : kCommands) {
+    if (command.synopsis.empty())
+      stream << "       " << ExportCommandForm() << '\n';
+    else
+      stream << "       tav " << command.synopsis << '\n';
+  }
+  stream << "       tav --help | --version\n";
 }
 
-// Message boxes become lines on the error stream while a command runs.
-class ErrorStreamMessages : public platform::MessageBoxHandler {
-public:
-  explicit ErrorStreamMessages(std::ostream &err) : err_(err) {}
-  int Show(platform::WindowHandle, std::string_view text,
-           std::string_view caption, unsigned style) override {
-    // The lines of two-line texts (line feed and carriage return between
-    // them) are joined by a blank.
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text.substr(i, 2) == "\n\r") {
-        line += ' ';
-        ++i;
-      } else {
-        line += text[i];
-      }
-    }
-    err_ << "tav: " << caption << ": " << line << '\n';
-    ++count;
-    return platform::FirstButtonOf(style);
-  }
-
-  int count = 0;
-
-private:
-  std::ostream &err_;
-};
-
-class ScopedErrorStreamMessages {
-public:
-  explicit ScopedErrorStreamMessages(std::ostream &err) {
-    auto handler = std::make_unique<ErrorStreamMessages>(err);
-    handler_ = handler.get();
-    previous_ = platform::SetMessageBoxHandler(std::move(handler));
-  }
-  ~ScopedErrorStreamMessages() {
-    platform::SetMessageBoxHandler(std::move(previous_));
-  }
-  ScopedErrorStreamMessages(const ScopedErrorStreamMessages &) = delete;
-  ScopedErrorStreamMessages &
-  operator=(const ScopedErrorStreamMessages &) = delete;
-
-  int Count() const { return handler_->count; }
-
-private:
-  ErrorStreamMessages *handler_;
-  std::unique_ptr<platform::MessageBoxHandler> previous_;
-};
-
 int Usage(std::ostream &err) {
-  err << UsageText();
+  WriteUsage(err);
   return 2;
 }
 
-int Info(const std::vector<std::string_view> &args, std::ostream &out,
-         std::ostream &err) {
+// The system's reason for the last failed call, after a colon.
+std::string SystemReason(int error) {
+  return error == 0 ? std::string() : std::string(": ") + std::strerror(error);
+}
+
+bool HasDisplay() {
+  for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char *value = std::getenv(name);
+    if (value != nullptr && *value != '\0')
+      return true;
+  }
+  return false;
+}
+
+// Writes what is buffered; false, with the reason on err, when the stream
+// cannot take it (a full disk, a closed pipe).
+// The reason is errno as the failed write left it.
+bool Flushed(std::ostream &out, std::ostream &err) {
+  if (out) {
+    errno = 0;
+    out.flush();
+  }
+  if (out)
+    return true;
+  const int error = errno;
+  err << "tav: the output could not be written" << SystemReason(error) << '\n';
+  return false;
+}
+
+int Info(Words words, std::ostream &out, std::ostream &err) {
   bool json = false;
   std::optional<std::string_view> file;
-  for (const std::string_view arg : args) {
-    if (arg == "--json" && !json)
+  for (const std::string &word : words) {
+    if (word == "--json" && !json)
       json = true;
-    else if (!file && !arg.starts_with('-'))
-      file = arg;
+    else if (!file && !word.starts_with('-'))
+      file = word;
     else
       return Usage(err);
   }
@@ -100,7 +126,7 @@ int Info(const std::vector<std::string_view> &args, std::ostream &out,
     return Usage(err);
 
   ScopedErrorStreamMessages messages(err);
-  const std::filesystem::path path(*file);
+  const fs::path path(*file);
   std::optional<SceneLoadResult> loaded = LoadSceneFile(path);
   if (!loaded) {
     err << "tav: Could not open this file: " << path.string() << '\n';
@@ -110,7 +136,6 @@ int Info(const std::vector<std::string_view> &args, std::ostream &out,
     WriteSceneInfoJson(out, *loaded->scene, loaded->signatureValid);
   else
     WriteSceneInfoText(out, *loaded->scene);
-  out.flush();
   if (!loaded->signatureValid) {
     err << "tav: " << path.string()
         << " is not a scene file (its signature is missing); shown as a new "
@@ -120,66 +145,137 @@ int Info(const std::vector<std::string_view> &args, std::ostream &out,
   return loaded->problem == SceneReadProblem::kNone ? 0 : 1;
 }
 
-int Import(const std::vector<std::string_view> &args, std::ostream &err) {
+int Import(Words words, std::ostream &, std::ostream &err) {
   std::optional<std::string_view> mesh;
   std::optional<std::string_view> output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" && i + 1 < args.size() && !output)
-      output = args[++i];
-    else if (!mesh && !args[i].starts_with('-'))
-      mesh = args[i];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == "-o" && i + 1 < words.size() && !output)
+      output = words[++i];
+    else if (!mesh && !words[i].starts_with('-'))
+      mesh = words[i];
     else
       return Usage(err);
   }
   if (!mesh || !output)
     return Usage(err);
 
-  ScopedErrorStreamMessages messages(err);
-  const std::filesystem::path meshPath(*mesh);
-  std::ifstream in(meshPath);
-  if (!in) {
-    err << "tav: Could not open this file: " << meshPath.string() << '\n';
+  const fs::path meshPath(*mesh);
+  const fs::path outPath(*output);
+  if (platform::IsSameFile(meshPath, outPath)) {
+    err << "tav: the output " << outPath.string()
+        << " is the mesh file itself; nothing was written\n";
     return 1;
   }
+  std::error_code ignored;
+  if (fs::is_directory(meshPath, ignored)) {
+    err << "tav: Could not open this file: " << meshPath.string()
+        << SystemReason(EISDIR) << '\n';
+    return 1;
+  }
+  errno = 0;
+  std::ifstream in(meshPath);
+  if (!in) {
+    const int error = errno;
+    err << "tav: Could not open this file: " << meshPath.string()
+        << SystemReason(error) << '\n';
+    return 1;
+  }
+  ScopedErrorStreamMessages messages(err);
   // As the Import command: a Polyhedral named after the file, linked
   // under the World of a new scene; the scene takes the output's name as
   // Save As gives it.
   const std::string title = meshPath.filename().string();
-  Scene scene;
-  const std::filesystem::path outPath(*output);
-  scene.FileName = outPath.filename().string();
   auto polyhedral = std::make_unique<Polyhedral>(in, title, title);
-  const bool meshRead = polyhedral->GetRepresentation() != nullptr;
+  // Without a triangle the scene would hold only a box in the mesh's place:
+  // nothing is written, and an existing file stays as it is.
+  if (polyhedral->GetRepresentation() == nullptr) {
+    err << "tav: " << meshPath.string()
+        << " holds no triangles; nothing was written\n";
+    return 1;
+  }
+  Scene scene;
+  scene.FileName = outPath.filename().string();
   scene.World().Link(polyhedral.release());
   if (!SaveSceneFile(scene, outPath))
     return 1;
-  if (!meshRead) {
-    err << "tav: " << meshPath.string()
-        << " holds no triangles; the scene shows an empty box in its place\n";
+  // A bad line after the first triangles was reported: the scene holds the
+  // triangles before it, and the command fails.
+  return messages.Count() == 0 ? 0 : 1;
+}
+
+// Any message box shown while a command runs tells of a problem.
+int ExportOrRender(Words words, std::ostream &out, std::ostream &err,
+                   int (*run)(Words, std::ostream &, std::ostream &)) {
+  ScopedErrorStreamMessages messages(err);
+  const int status = run(words, out, err);
+  return status == 0 && messages.Count() > 0 ? 1 : status;
+}
+
+int Export(Words words, std::ostream &out, std::ostream &err) {
+  return ExportOrRender(words, out, err, RunExportCommand);
+}
+
+int Render(Words words, std::ostream &out, std::ostream &err) {
+  return ExportOrRender(words, out, err, RunRenderCommand);
+}
+
+// The first word is no command: the modeller, on the scene it names.
+int StartModeller(const char *first, std::ostream &out, std::ostream &err) {
+  if (first != nullptr) {
+    const std::string_view word = first;
+    for (const std::string_view help : kHelpWords) {
+      if (word == help) {
+        WriteUsage(out);
+        return Flushed(out, err) ? 0 : 1;
+      }
+    }
+    if (word == kVersionWord) {
+      out << "tav " << TAV_VERSION << '\n';
+      return Flushed(out, err) ? 0 : 1;
+    }
+    std::error_code ignored;
+    if (!fs::exists(fs::path(word), ignored)) {
+      if (word.starts_with('-'))
+        err << "tav: unknown option: " << word << '\n';
+      else
+        err << "tav: " << word << " is neither a command nor a file\n";
+      return Usage(err);
+    }
+  }
+  // Qt would abort without a display to connect to.
+  if (!HasDisplay()) {
+    err << "tav: the modeller needs a display, and neither DISPLAY nor "
+           "WAYLAND_DISPLAY is set\n";
     return 1;
   }
-  return messages.Count() == 0 ? 0 : 1;
+  return -1;
 }
 
 } // namespace
 
 int RunCommandLine(int argc, char **argv, std::ostream &out,
                    std::ostream &err) {
-  if (argc < 2 || argv[1] == nullptr)
-    return -1;
-  const std::string_view command = argv[1];
-  if (command == "export" || command == "render") {
-    ScopedErrorStreamMessages messages(err);
-    const std::vector<std::string> words(argv + 2, argv + argc);
-    return command == "export" ? RunExportCommand(words, out, err)
-                               : RunRenderCommand(words, out, err);
+  const char *first = argc >= 2 ? argv[1] : nullptr;
+  const Command *command = nullptr;
+  for (const Command &c : kCommands) {
+    if (first != nullptr && c.name == first)
+      command = &c;
   }
-  if (command != "info" && command != "import")
+  if (command == nullptr)
+    return StartModeller(first, out, err);
+  if (command->run == nullptr)
     return -1;
-  std::vector<std::string_view> args;
+  std::vector<std::string> words;
   for (int i = 2; i < argc; ++i)
-    args.emplace_back(argv[i] != nullptr ? argv[i] : "");
-  return command == "info" ? Info(args, out, err) : Import(args, err);
+    words.emplace_back(argv[i] != nullptr ? argv[i] : "");
+  int status = command->run(words, out, err);
+  // A result that never reached its reader is a failure too.
+  if (!Flushed(out, err) && status == 0)
+    status = 1;
+  err.flush();
+  if (!err && status == 0)
+    status = 1;
+  return status;
 }
 
 int RunCommandLine(int argc, char **argv) {

@@ -17,6 +17,7 @@
 #include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "persistence/scene_file.h"
+#include "platform/file_identity.h"
 #include "platform/program_start.h"
 #include "platform/safe_write.h"
 #include "scene/world.h"
@@ -143,6 +144,12 @@ bool ReportNotes(const ExportNotes &notes, std::ostream &err) {
   return !notes.Empty();
 }
 
+std::string SameFileMessage(const std::string &output,
+                            const std::string &scenePath) {
+  return "tav: the output " + output + " is the scene file " + scenePath +
+         " itself; nothing was written\n";
+}
+
 std::unique_ptr<Scene> Load(const SceneLoader &load, const std::string &path,
                             std::ostream &err) {
   std::string error;
@@ -244,6 +251,10 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
     }
   } else {
     const std::string path = options.output.empty() ? title : options.output;
+    if (platform::IsSameFile(options.scenePath, path)) {
+      err << SameFileMessage(path, options.scenePath);
+      return kFailed;
+    }
     CrlfTextFile file(path);
     notes = WriteSceneText(file.Stream(), scene, scene.Renderer);
     if (const platform::SafeWriteResult written = file.Close(); !written) {
@@ -252,9 +263,14 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
     }
     title = FileTitle(path);
   }
-  PrepareRendererDirectories(scene.Renderer, info);
-  if (options.writeBatch)
-    WriteRenderBatch(scene, renderers, title);
+  if (!PrepareRendererDirectories(scene.Renderer, info)) {
+    err << "tav: cannot install the renderer's include and option files\n";
+    return kFailed;
+  }
+  if (options.writeBatch && !WriteRenderBatch(scene, renderers, title)) {
+    err << "tav: cannot write " << info.ScenesDirectory() << "trace.bat\n";
+    return kFailed;
+  }
   return ReportNotes(notes, err) ? kFailed : kDone;
 }
 
@@ -334,6 +350,10 @@ int RenderSceneCommand(Scene &scene, const RenderOptions &options,
       options.output.empty()
           ? ReplaceExtension(FileTitle(options.scenePath), "png")
           : options.output;
+  if (platform::IsSameFile(options.scenePath, image)) {
+    err << SameFileMessage(image, options.scenePath);
+    return kFailed;
+  }
   // Files the scene names alone are next to the scene file.
   std::error_code ignored;
   const std::string sceneDirectory =
@@ -370,6 +390,12 @@ std::unique_ptr<Scene> LoadSceneForCommand(const std::string &path,
   }
   if (!loaded->signatureValid) {
     error = "it is no scene file";
+    return nullptr;
+  }
+  // Only a part of the scene was read (the reader has said why): what
+  // would be made of it is not the scene.
+  if (loaded->problem != SceneReadProblem::kNone) {
+    error = "it is damaged";
     return nullptr;
   }
   std::unique_ptr<Scene> scene = std::move(loaded->scene);

@@ -94,7 +94,8 @@ int RenderSceneCommand(Scene &scene, const RenderOptions &options,
 
 // Reads a scene file as File Open does: named after the file, with its
 // camera and light lists built. A file without the scene signature is
-// refused.
+// refused, and so is a damaged one (the reader's message box tells why):
+// the commands never work on a part of a scene.
 std::unique_ptr<Scene> LoadSceneForCommand(const std::string &path,
                                            std::string &error);
 

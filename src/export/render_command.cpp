@@ -79,10 +79,10 @@ bool WriteTraceBat(const std::string &command, const RendererInfo &info) {
   return static_cast<bool>(platform::SafeWrite(path, command));
 }
 
-void WriteRenderBatch(const Scene &scene, const RendererTable &renderers,
+bool WriteRenderBatch(const Scene &scene, const RendererTable &renderers,
                       std::string_view title) {
-  WriteTraceBat(BuildCommandLine(scene, renderers, title),
-                renderers.RendererInfoFor(scene.Renderer));
+  return WriteTraceBat(BuildCommandLine(scene, renderers, title),
+                       renderers.RendererInfoFor(scene.Renderer));
 }
 
 platform::StartResult StartRenderer(const RenderCommand &command) {

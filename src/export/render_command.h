@@ -71,8 +71,9 @@ float RoundToThresholdStep(float value);
 bool WriteTraceBat(const std::string &command, const RendererInfo &info);
 
 // The Export command's last step: the command line of the scene's renderer
-// for the exported title into the batch file.
-void WriteRenderBatch(const Scene &scene, const RendererTable &renderers,
+// for the exported title into the batch file; false when it could not be
+// written.
+bool WriteRenderBatch(const Scene &scene, const RendererTable &renderers,
                       std::string_view title);
 
 // Starts the renderer on its own, without a shell; nobody waits for it.

@@ -22,8 +22,9 @@ namespace tav {
 namespace {
 
 constexpr std::size_t kInitialSlots = 1024;
-// The file is read in blocks of this size; a longer line grows the buffer.
+// The file is read in blocks of this size.
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+static_assert(kBlockSize > kMaxTriangleLineLength);
 
 // The file's triangles are merged in runs of this many.
 constexpr std::size_t kRunTriangles = 256;
@@ -238,11 +239,21 @@ TriangleFileResult ReadTriangleFile(std::istream &in) {
     std::size_t end = 0;
     bool atEnd = false;
     float v[9];
+    // A line too long to be a triangle stops the reading there, so that a
+    // file without line breaks never grows the buffer.
+    const auto badLine = [&] {
+      mergePending();
+      result.status = Status::kBadLine;
+      result.badTriangle = static_cast<std::uint32_t>(triangles.size() + 1);
+    };
     for (;;) {
       const char *data = buffer.data();
       while (const void *found = std::memchr(data + begin, '\n', end - begin)) {
         const char *lineEnd = static_cast<const char *>(found);
-        const LineKind kind = ParseLine(data + begin, lineEnd, v);
+        const LineKind kind =
+            lineEnd - (data + begin) > std::ptrdiff_t{kMaxTriangleLineLength}
+                ? LineKind::kBad
+                : ParseLine(data + begin, lineEnd, v);
         if (kind == LineKind::kTriangle) {
           Vector3 *c = &corners[3 * pending];
           c[0] = {v[0], v[1], v[2]};
@@ -251,24 +262,24 @@ TriangleFileResult ReadTriangleFile(std::istream &in) {
           if (++pending == kRunTriangles)
             mergePending();
         } else if (kind == LineKind::kBad) {
-          mergePending();
-          result.status = Status::kBadLine;
-          result.badTriangle = static_cast<std::uint32_t>(triangles.size() + 1);
+          badLine();
           merger.MoveInto(result.mesh);
           return result;
         }
         begin = static_cast<std::size_t>(lineEnd - data) + 1;
       }
+      const std::size_t rest = end - begin;
+      if (rest > kMaxTriangleLineLength) {
+        badLine();
+        break;
+      }
       // What is left after the last read is a last line without a line
       // break, which holds no triangle.
       if (atEnd)
         break;
-      const std::size_t rest = end - begin;
       std::memmove(buffer.data(), buffer.data() + begin, rest);
       begin = 0;
       end = rest;
-      if (end == buffer.size())
-        buffer.resize(buffer.size() * 2);
       in.read(buffer.data() + end,
               static_cast<std::streamsize>(buffer.size() - end));
       const std::streamsize got = in.gcount();
@@ -276,7 +287,8 @@ TriangleFileResult ReadTriangleFile(std::istream &in) {
       if (got == 0 || !in)
         atEnd = true;
     }
-    mergePending();
+    if (result.status == Status::kComplete)
+      mergePending();
   } catch (const std::bad_alloc &) {
     result.status = Status::kOutOfMemory;
   }

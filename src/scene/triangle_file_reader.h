@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <span>
@@ -72,7 +73,8 @@ struct TriangleFileResult {
   enum class Status {
     kComplete,   // every line was read
     kUnreadable, // the stream could not be read at all
-    kBadLine,    // a line did not hold nine numbers; reading stopped there
+    kBadLine,    // a line did not hold nine numbers or was too long;
+                 // reading stopped there
     kOutOfMemory // the mesh could not grow; reading stopped there
   };
 
@@ -83,10 +85,15 @@ struct TriangleFileResult {
   TriangleMesh mesh;
 };
 
+// The longest line a triangle file may hold, without its line break: nine
+// numbers never need more.
+inline constexpr std::size_t kMaxTriangleLineLength = 4096;
+
 // Reads a triangle file (".TRI" or ".RAW" text): one triangle a line, nine
 // decimal numbers separated by blanks, the x, y and z of its first, second
-// and third corner. Lines of blanks only are passed over. The file is
-// expected to end with a line break: a last line without one is not read.
+// and third corner. Lines of blanks only are passed over; a line longer than
+// kMaxTriangleLineLength is a bad line. The file is expected to end with a
+// line break: a last line without one is not read.
 // Equal vertices are merged as VertexMerger does. The stream is read in
 // blocks, so the file is never held in memory as a whole.
 TriangleFileResult ReadTriangleFile(std::istream &in);

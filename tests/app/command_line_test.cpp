@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -13,6 +19,7 @@
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
 #include "scene/composite.h"
+#include "scene/line.h"
 #include "scene/polyhedral.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
@@ -38,6 +45,11 @@ Outcome Command(std::vector<std::string> args) {
   const int status =
       RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
   return {status, out.str(), err.str()};
+}
+
+std::string FileBytes(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class CommandLine : public testing::Test {
@@ -67,10 +79,89 @@ protected:
   fs::path dir_;
 };
 
-TEST_F(CommandLine, OtherArgumentsStartTheWindows) {
-  EXPECT_EQ(Command({}).status, -1);
-  EXPECT_EQ(Command({"scene.tav"}).status, -1);
-  EXPECT_EQ(Command({"--help"}).status, -1);
+// Sets or clears environment variables for its lifetime.
+class ScopedEnvironment {
+public:
+  ScopedEnvironment(
+      std::initializer_list<std::pair<const char *, const char *>> values) {
+    for (const auto &[name, value] : values) {
+      const char *old = std::getenv(name);
+      saved_.emplace_back(name,
+                          old ? std::optional<std::string>(old) : std::nullopt);
+      if (value)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto &[name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  }
+
+private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// What the first word starts: -1 hands the arguments on to the snapshot
+// command or the modeller, which needs a display.
+TEST_F(CommandLine, TheFirstWordChoosesWhatRuns) {
+  const std::string scene = SmallScene().string();
+  const std::string usage = "usage: tav [SCENE.tav]\n";
+  const struct Case {
+    std::vector<std::string> args;
+    bool display;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--help"}, false, 0, usage, ""},
+      {{"-h"}, false, 0, usage, ""},
+      {{"help"}, false, 0, usage, ""},
+      {{"--version"}, false, 0, "tav ", ""},
+      {{"--frobnicate"}, true, 2, "", "tav: unknown option: --frobnicate\n"},
+      {{"exprot", scene},
+       true,
+       2,
+       "",
+       "tav: exprot is neither a command nor a file\n"},
+      {{"snapshot", scene}, false, -1, "", ""},
+      {{}, true, -1, "", ""},
+      {{scene}, true, -1, "", ""},
+      {{},
+       false,
+       1,
+       "",
+       "tav: the modeller needs a display, and neither DISPLAY nor "
+       "WAYLAND_DISPLAY is set\n"},
+      {{scene}, false, 1, "", "tav: the modeller needs a display"},
+  };
+  for (const Case &c : cases) {
+    const std::string what =
+        c.args.empty() ? "(nothing)" : c.args[0] + (c.display ? " +" : " -");
+    ScopedEnvironment environment({{"DISPLAY", c.display ? ":0" : nullptr},
+                                   {"WAYLAND_DISPLAY", nullptr},
+                                   {"QT_QPA_PLATFORM", nullptr}});
+    const Outcome run = Command(c.args);
+    EXPECT_EQ(run.status, c.status) << what;
+    EXPECT_TRUE(run.out.starts_with(c.out)) << what << "\n" << run.out;
+    EXPECT_TRUE(run.err.starts_with(c.err)) << what << "\n" << run.err;
+    if (c.status == 2) {
+      EXPECT_NE(run.err.find(usage), std::string::npos) << what;
+    }
+  }
+  // Qt's platform variable counts as a display.
+  ScopedEnvironment offscreen({{"DISPLAY", nullptr},
+                               {"WAYLAND_DISPLAY", nullptr},
+                               {"QT_QPA_PLATFORM", "offscreen"}});
+  EXPECT_EQ(Command({scene}).status, -1);
+}
+
+TEST_F(CommandLine, WrongArgumentsOfACommandShowTheUsage) {
   for (const std::vector<std::string> &wrong :
        std::vector<std::vector<std::string>>{{"info"},
                                              {"info", "a", "b"},
@@ -79,7 +170,41 @@ TEST_F(CommandLine, OtherArgumentsStartTheWindows) {
                                              {"import", "-o", "out.tav"}}) {
     const Outcome run = Command(wrong);
     EXPECT_EQ(run.status, 2) << wrong[0];
-    EXPECT_NE(run.err.find("usage: tav info"), std::string::npos);
+    EXPECT_NE(run.err.find("usage: tav [SCENE.tav]\n       tav info"),
+              std::string::npos);
+  }
+}
+
+// An output stream that refuses every write, as a full disk does.
+class FullBuffer : public std::streambuf {
+protected:
+  int_type overflow(int_type) override {
+    errno = ENOSPC;
+    return traits_type::eof();
+  }
+};
+
+TEST_F(CommandLine, AnOutputThatCannotBeWrittenFails) {
+  const std::string scene = SmallScene().string();
+  for (const std::vector<std::string> &args :
+       std::vector<std::vector<std::string>>{{"info", scene},
+                                             {"info", "--json", scene},
+                                             {"--help"},
+                                             {"--version"}}) {
+    std::vector<std::string> words = args;
+    words.insert(words.begin(), "tav");
+    std::vector<char *> argv;
+    for (std::string &word : words)
+      argv.push_back(word.data());
+    FullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(
+        RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err), 1)
+        << args[0];
+    EXPECT_EQ(err.str(),
+              "tav: the output could not be written: No space left on device\n")
+        << args[0];
   }
 }
 
@@ -164,6 +289,106 @@ TEST_F(CommandLine, ImportMakesASceneOfTheMesh) {
   EXPECT_EQ(partial.status, 1);
   EXPECT_NE(partial.err.find("Could not read triangle 2"), std::string::npos)
       << partial.err;
+}
+
+// Every regular file below a directory with its bytes, every link with its
+// target and every directory: what a command may not change.
+std::map<std::string, std::string> Tree(const fs::path &dir) {
+  std::map<std::string, std::string> tree;
+  for (const fs::directory_entry &entry :
+       fs::recursive_directory_iterator(dir)) {
+    const std::string name = fs::relative(entry.path(), dir).string();
+    if (entry.is_symlink())
+      tree[name] = "-> " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_directory())
+      tree[name] = "(directory)";
+    else
+      tree[name] = FileBytes(entry.path());
+  }
+  return tree;
+}
+
+// Hostile inputs and outputs: each command fails with its message, and no
+// file is made, changed or removed.
+TEST_F(CommandLine, HostileFilesLeaveEveryFileAsItWas) {
+  const fs::path scene = SmallScene();
+  fs::create_symlink(scene, dir_ / "alias.tav");
+  fs::create_hard_link(scene, dir_ / "hard.tav");
+  const std::string bytes = FileBytes(scene);
+  std::ofstream(dir_ / "CUT.TAV", std::ios::binary)
+      << bytes.substr(0, bytes.size() - 40);
+  std::ofstream(dir_ / "passwd") << "root:x:0:0:root:/root:/bin/bash\n";
+  {
+    Scene withLine;
+    withLine.World().Link(new Line({0, 0, 0}, {1, 1, 1}));
+    withLine.World().Link(new Sphere);
+    ASSERT_TRUE(SaveSceneFile(withLine, dir_ / "LINE.TAV"));
+  }
+  std::ofstream(dir_ / "OLD.TAV") << "the old scene";
+  std::string noise(4096, '\0');
+  std::mt19937 random(14);
+  for (char &c : noise)
+    c = static_cast<char>(random());
+  noise[0] = '\xff';
+  std::ofstream(dir_ / "noise.raw", std::ios::binary) << noise;
+  std::ofstream(dir_ / "empty.raw");
+  fs::create_directory(dir_ / "dir.raw");
+  std::ofstream(dir_ / "long.raw") << std::string(1 << 20, '7');
+  std::ofstream(dir_ / "good.tri") << "0 0 0 1 0 0 0 1 0\n";
+  fs::create_symlink(dir_ / "good.tri", dir_ / "good-alias.raw");
+
+  const auto at = [this](const char *name) { return (dir_ / name).string(); };
+  const std::string damaged = "tav: Error: The scene file CUT.TAV is damaged; "
+                              "only the objects before the damage were read.\n"
+                              "tav: cannot read " +
+                              at("CUT.TAV") + ": it is damaged\n";
+  const std::string itself = "tav: the output " + at("alias.tav") +
+                             " is the scene file " + at("SMALL.TAV") +
+                             " itself; nothing was written\n";
+  const struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"import", at("noise.raw"), "-o", at("OLD.TAV")},
+       "tav: Error: Could not read triangle 1 of noise.raw\ntav: " +
+           at("noise.raw") + " holds no triangles; nothing was written\n"},
+      {{"import", at("empty.raw"), "-o", at("OLD.TAV")},
+       "tav: " + at("empty.raw") +
+           " holds no triangles; nothing was written\n"},
+      {{"import", at("dir.raw"), "-o", at("OLD.TAV")},
+       "tav: Could not open this file: " + at("dir.raw") +
+           ": Is a directory\n"},
+      {{"import", at("long.raw"), "-o", at("OLD.TAV")},
+       "tav: Error: Could not read triangle 1 of long.raw\ntav: " +
+           at("long.raw") + " holds no triangles; nothing was written\n"},
+      {{"import", at("good.tri"), "-o", at("good-alias.raw")},
+       "tav: the output " + at("good-alias.raw") +
+           " is the mesh file itself; nothing was written\n"},
+      {{"export", at("SMALL.TAV"), "-o", at("SMALL.TAV")},
+       "tav: the output " + at("SMALL.TAV") + " is the scene file " +
+           at("SMALL.TAV") + " itself; nothing was written\n"},
+      {{"export", at("SMALL.TAV"), "-o", at("alias.tav")}, itself},
+      {{"export", at("SMALL.TAV"), "-o", at("hard.tav")},
+       "tav: the output " + at("hard.tav") + " is the scene file " +
+           at("SMALL.TAV") + " itself; nothing was written\n"},
+      {{"render", at("SMALL.TAV"), "-o", at("alias.tav")}, itself},
+      {{"export", at("CUT.TAV"), "-o", at("out.pov")}, damaged},
+      {{"render", at("CUT.TAV"), "-o", at("out.png")}, damaged},
+      {{"export", at("LINE.TAV"), "-o", at("out.pov")},
+       "tav: Error: Unknown object\ntav: cannot read " + at("LINE.TAV") +
+           ": it is damaged\n"},
+      {{"export", at("passwd"), "-o", at("out.pov")},
+       "tav: cannot read " + at("passwd") + ": it is no scene file\n"},
+  };
+  const std::map<std::string, std::string> before = Tree(dir_);
+  for (const Case &c : cases) {
+    const std::string what = c.args[0] + " " + c.args[1] + " " + c.args[3];
+    const Outcome run = Command(c.args);
+    EXPECT_EQ(run.status, 1) << what;
+    EXPECT_EQ(run.err, c.err) << what;
+    EXPECT_EQ(run.out, "") << what;
+    EXPECT_EQ(Tree(dir_), before) << what;
+  }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "export/pov_support.h"
 #include "export/renderer_defaults.h"
 #include "export/renderer_table.h"
+#include "geometry/dyn_array.h"
 #include "golden_scene.h"
 #include "persistence/scene_file.h"
 #include "platform/profile.h"
@@ -166,6 +168,20 @@ TEST_F(ExportCommandTest, WhatTheTextChangedFailsTheCommand) {
 }
 
 TEST_F(ExportCommandTest, ReadsTheSceneFileItIsGiven) {
+  // The scene file cannot give back lines (wires made of two points): the
+  // golden scene is saved without its line.
+  World &world = scene_->World();
+  DynArray<REAL_OBJECT *> kept;
+  std::unique_ptr<REAL_OBJECT> line;
+  for (REAL_OBJECT *child : world.Children()) {
+    if (child->GetName() == "Rod")
+      line.reset(child);
+    else
+      kept.Add(child);
+  }
+  ASSERT_TRUE(line);
+  world.RetainOnly(kept);
+  line->SetParent(nullptr);
   const fs::path file = root_ / "golden.tav";
   ASSERT_TRUE(SaveSceneFile(*scene_, file));
   std::ostringstream out, err;
@@ -174,12 +190,10 @@ TEST_F(ExportCommandTest, ReadsTheSceneFileItIsGiven) {
                 out, err),
             0)
       << err.str();
-  // The scene file keeps no lines (wires made of two points): the file
-  // ends where the golden scene's line stood.
-  const std::string golden =
-      test::ReadBytes(test::GoldenDirectory() / "golden.pov");
-  EXPECT_EQ(out.str(),
-            golden.substr(0, golden.find("\r\n// Object type: Line")));
+  std::string golden = test::ReadBytes(test::GoldenDirectory() / "golden.pov");
+  const std::size_t rod = golden.find("// Object type: Line");
+  golden.erase(rod, golden.find("// Object type: Arc") - rod);
+  EXPECT_EQ(out.str(), golden);
 
   std::ofstream(root_ / "plain.txt") << "no scene";
   std::ostringstream none, why;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -152,9 +153,9 @@ TEST(TriangleFile, StopsAtALineThatIsNoTriangle) {
   }
 }
 
-TEST(TriangleFile, ReadsAcrossBlockBoundariesAndLongLines) {
-  // Lines of varying length so that lines straddle the read blocks, and
-  // one line far longer than a block.
+TEST(TriangleFile, ReadsAcrossBlockBoundaries) {
+  // Lines of varying length so that lines straddle the read blocks, one of
+  // them as long as a line may be.
   std::string text;
   std::uint32_t lines = 0;
   while (text.size() < 3'500'000) {
@@ -162,8 +163,13 @@ TEST(TriangleFile, ReadsAcrossBlockBoundariesAndLongLines) {
     text += std::to_string(lines) + pad + " 0 0 1 0 0 0 1 " +
             std::to_string(lines % 5) + "\n";
     ++lines;
-    if (lines == 20000)
-      text += "7 7 7" + std::string(2'500'000, ' ') + "8 8 8 9 9 9\n";
+    if (lines == 20000) {
+      const std::string start = "7 7 7", end = "8 8 8 9 9 9";
+      text +=
+          start +
+          std::string(kMaxTriangleLineLength - start.size() - end.size(), ' ') +
+          end + "\n";
+    }
   }
   const TriangleFileResult result = Read(text);
   EXPECT_EQ(result.status, Status::kComplete);
@@ -172,6 +178,53 @@ TEST(TriangleFile, ReadsAcrossBlockBoundariesAndLongLines) {
             (Vector3{7.0f, 7.0f, 7.0f}));
   EXPECT_EQ(result.mesh.vertices[result.mesh.triangles.back().a],
             (Vector3{static_cast<float>(lines - 1), 0.0f, 0.0f}));
+}
+
+// Endless characters without a line break; counts what was asked of it.
+class EndlessLine : public std::streambuf {
+public:
+  std::size_t delivered = 0;
+
+protected:
+  int_type underflow() override {
+    block_.assign(64 * 1024, '1');
+    setg(block_.data(), block_.data(), block_.data() + block_.size());
+    delivered += block_.size();
+    return traits_type::to_int_type('1');
+  }
+
+private:
+  std::string block_;
+};
+
+// A line longer than a triangle can need stops the reading there, even
+// when the line never ends: the reader does not hold more than a block.
+TEST(TriangleFile, ALineTooLongForATriangleIsABadLine) {
+  const std::string padded = "1 2 3 4 5 6 7 8 9";
+  for (const std::string &line :
+       {padded + std::string(kMaxTriangleLineLength + 1 - padded.size(), ' '),
+        std::string(kMaxTriangleLineLength + 1, ' '),
+        std::string(3'000'000, '5')}) {
+    SCOPED_TRACE(line.size());
+    const TriangleFileResult result =
+        Read(std::string(kTwoTriangles) + line + "\n" + kTwoTriangles);
+    EXPECT_EQ(result.status, Status::kBadLine);
+    EXPECT_EQ(result.badTriangle, 3u);
+    EXPECT_EQ(result.mesh.triangles.size(), 2u);
+  }
+  // The last line without a line break is refused as well once it is too
+  // long.
+  const TriangleFileResult last =
+      Read(std::string(kTwoTriangles) + std::string(5000, '1'));
+  EXPECT_EQ(last.status, Status::kBadLine);
+  EXPECT_EQ(last.badTriangle, 3u);
+
+  EndlessLine endless;
+  std::istream in(&endless);
+  const TriangleFileResult result = ReadTriangleFile(in);
+  EXPECT_EQ(result.status, Status::kBadLine);
+  EXPECT_EQ(result.badTriangle, 1u);
+  EXPECT_LE(endless.delivered, std::size_t{2} << 20);
 }
 
 TEST(Polyhedral, IsTheMergedMeshWithItsFrameAtTheCentre) {

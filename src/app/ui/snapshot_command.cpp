@@ -4,17 +4,22 @@
 #include <QImage>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "app/error_stream_messages.h"
 #include "app/program_directories.h"
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/settings.h"
+#include "export/export_commands.h"
 #include "persistence/scene_file.h"
+#include "platform/file_identity.h"
 #include "platform/qt/qt_safe_write.h"
 #include "views/ui/viewing_area_snapshot.h"
 #include "views/viewport_table.h"
@@ -82,6 +87,20 @@ bool ParseArguments(int argc, char **argv, SnapshotRequest &request) {
   return !request.scene.empty() && !request.output.empty();
 }
 
+// The picture as a PNG file through the safe write: a failed write leaves
+// no empty or partial picture behind.
+bool WritePng(const QImage &image, const std::string &path,
+              std::string &reason) {
+  if (image.isNull()) {
+    reason = "the picture could not be drawn";
+    return false;
+  }
+  const platform::SafeWriteResult written =
+      platform::qt::SafeWriteImage(path, image, "PNG");
+  reason = written.reason;
+  return static_cast<bool>(written);
+}
+
 } // namespace
 
 int RunSnapshotCommand(int argc, char **argv) {
@@ -92,6 +111,11 @@ int RunSnapshotCommand(int argc, char **argv) {
     std::cerr << kUsage;
     return 2;
   }
+  if (platform::IsSameFile(request.scene, request.output)) {
+    std::cerr << "tav: the output " << request.output << " is the scene file "
+              << request.scene << " itself; nothing was written\n";
+    return 1;
+  }
   // No display is needed: the picture is drawn offscreen.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -99,31 +123,37 @@ int RunSnapshotCommand(int argc, char **argv) {
   QApplication app(qtArgc, argv);
 
   StartUpRecords(RunningExecutablePath());
-  int status = 0;
-  std::optional<SceneLoadResult> loaded = LoadSceneFile(request.scene);
-  if (!loaded) {
-    std::cerr << "tav: could not open this file: " << request.scene << '\n';
-    status = 1;
-  } else {
-    std::unique_ptr<Scene> scene = std::move(loaded->scene);
-    scene->FileName = std::filesystem::path(request.scene).filename().string();
-    ReplaceScene(std::move(scene));
-    Viewports().CreateStartupViews();
-    const QImage image =
-        RenderViewingAreaSnapshot(request.width, request.height,
-                                  request.hiddenSurface, request.background);
-    const platform::SafeWriteResult written =
-        platform::qt::SafeWriteImage(request.output, image, "PNG");
-    if (!written) {
-      std::cerr << "tav: could not write this file: " << request.output << ": "
-                << written.reason << '\n';
-      status = 1;
+  int status = 1;
+  {
+    // The reader's messages go to the error stream.
+    ScopedErrorStreamMessages messages(std::cerr);
+    std::string error;
+    std::unique_ptr<Scene> scene = LoadSceneForCommand(request.scene, error);
+    if (!scene) {
+      std::cerr << "tav: cannot read " << request.scene << ": " << error
+                << '\n';
     } else {
-      std::cout << request.output << '\n';
+      ReplaceScene(std::move(scene));
+      Viewports().CreateStartupViews();
+      const QImage image =
+          RenderViewingAreaSnapshot(request.width, request.height,
+                                    request.hiddenSurface, request.background);
+      std::string reason;
+      if (!WritePng(image, request.output, reason)) {
+        std::cerr << "tav: Could not write this file: " << request.output
+                  << ": " << reason << '\n';
+      } else {
+        std::cout << request.output << '\n';
+        status = 0;
+      }
+      Viewports().Clear();
     }
-    Viewports().Clear();
   }
   ShutDownRecords();
+  if (!std::cout.flush() && status == 0) {
+    std::cerr << "tav: the output could not be written\n";
+    status = 1;
+  }
   return status;
 }
 

@@ -1,0 +1,101 @@
+#!/bin/sh
+# The program itself on hostile command lines: each row runs tav, expects an
+# exit status and a text on the standard output or error, and checks that
+# the files beside it are byte for byte what they were.
+#   tav_program_test.sh TAV DEMO.tav
+set -u
+tav=$1
+demo=$2
+work=$(mktemp -d)
+mounted=
+cleanup() {
+  [ -n "$mounted" ] && umount "$work/full" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work" || exit 1
+
+# No display for any row: the modeller must refuse, never abort.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export TAV_CONFIG_DIR="$work/config" TAV_DATA_DIR="$work/data" \
+       XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p config data cache runtime
+chmod 700 runtime
+
+cp "$demo" s.tav
+ln -s s.tav alias.tav
+head -c 2000 s.tav > cut.tav
+printf 'root:x:0:0:root:/root:/bin/sh\n' > passwd
+printf 'an old picture' > old.png
+
+failures=0
+# The files of the rows; the program's own directories may change.
+state() { find . \( -path ./full -o -path ./runtime -o -path ./config -o \
+                     -path ./data -o -path ./cache \) -prune -o \
+            \( -type f -o -type l \) -print | sort | xargs cksum; }
+before=$(state)
+
+# expect STATUS STREAM TEXT -- COMMAND...: STREAM is out or err, TEXT a
+# fixed string the stream must hold.
+expect() {
+  status=$1 stream=$2 text=$3
+  shift 4
+  "$@" > out.txt 2> err.txt
+  got=$?
+  if [ "$got" != "$status" ]; then
+    echo "FAIL: $*: exit $got, expected $status"; cat err.txt
+    failures=$((failures + 1))
+  elif ! grep -qF -- "$text" "$stream.txt"; then
+    echo "FAIL: $*: the $stream lacks: $text"; cat "$stream.txt"
+    failures=$((failures + 1))
+  fi
+  rm -f out.txt err.txt
+  if [ "$(state)" != "$before" ]; then
+    echo "FAIL: $*: the files changed"
+    failures=$((failures + 1))
+    before=$(state)
+  fi
+}
+
+expect 0 out "usage: tav [SCENE.tav]" -- "$tav" --help
+expect 0 out "usage: tav [SCENE.tav]" -- "$tav" -h
+expect 0 out "usage: tav [SCENE.tav]" -- "$tav" help
+expect 0 out "tav " -- "$tav" --version
+expect 2 err "tav: unknown option: --geometry" -- "$tav" --geometry
+expect 2 err "is neither a command nor a file" -- "$tav" exprot s.tav
+expect 1 err "the modeller needs a display" -- "$tav"
+expect 1 err "the modeller needs a display" -- "$tav" s.tav
+expect 1 err "No space left on device" -- sh -c "'$tav' info s.tav > /dev/full"
+expect 1 err "No space left on device" -- sh -c "'$tav' --version > /dev/full"
+expect 1 err "cannot read passwd: it is no scene file" -- \
+  "$tav" snapshot passwd -o p.png
+expect 1 err "The scene file cut.tav is damaged" -- \
+  "$tav" snapshot cut.tav -o c.png
+expect 1 err "is the scene file s.tav itself" -- \
+  "$tav" snapshot s.tav -o alias.tav
+
+# A full disk: a small file system filled to the last byte, when one can be
+# mounted here.
+mkdir full
+if mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; then
+  mounted=yes
+  printf 'an old picture' > full/old.png
+  dd if=/dev/zero of=full/filler bs=4k 2>/dev/null
+  inside=$(cd full && ls -l)
+  expect 1 err "Could not write this file: full/old.png" -- \
+    "$tav" snapshot s.tav -o full/old.png --size 200x150
+  expect 1 err "Could not write this file: full/new.png" -- \
+    "$tav" snapshot s.tav -o full/new.png --size 200x150
+  if command -v povray > /dev/null; then
+    expect 1 err "cannot write full/new.png" -- \
+      "$tav" render s.tav -o full/new.png -w 32 -h 24
+  fi
+  if [ "$(cd full && ls -l)" != "$inside" ]; then
+    echo "FAIL: the full disk holds other files now:"; ls -l full
+    failures=$((failures + 1))
+  fi
+else
+  echo "no file system could be mounted: the full-disk rows are skipped"
+fi
+
+[ "$failures" = 0 ]
