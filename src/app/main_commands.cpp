@@ -31,6 +31,7 @@
 #include "platform/safe_write.h"
 #include "platform/window_class.h"
 #include "scene/copy_object.h"
+#include "scene/group_nesting.h"
 #include "scene/object_selection.h"
 #include "scene/selection.h"
 #include "scene/world.h"
@@ -67,9 +68,19 @@ std::string DirectoryOf(const std::string &path) {
 }
 
 // Links the object under the world; null (and the object deleted) when the
-// world cannot take it.
+// world cannot take it: it is full, or the object's groups would nest deeper
+// than a tree may.
 REAL_OBJECT *LinkToWorld(std::unique_ptr<REAL_OBJECT> object) {
   World &world = TheScene()->World();
+  if (!CanNestUnder(world, *object)) {
+    platform::MessageBox(platform::MainWindow(),
+                         "The object \"" + std::string(object->GetName()) +
+                             "\" holds groups nested too deep to be placed "
+                             "in the scene.",
+                         kErrorCaption,
+                         platform::MbOk | platform::MbIconExclamation);
+    return nullptr;
+  }
   REAL_OBJECT *raw = object.release();
   world.Link(raw);
   if (!world.Contains(raw)) {

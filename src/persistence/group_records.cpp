@@ -55,18 +55,24 @@ void GROUP::Write(SceneWriter &out) const {
                "\" holds more than 65535 objects.");
   }
   out.U16(static_cast<std::uint16_t>(children_.Count()));
+  // The reader's depth limit also keeps this recursion bounded.
+  if (!out.EnterGroup())
+    return;
+  const std::string self = out.Object();
   for (const REAL_OBJECT *child : children_) {
     const std::uint16_t type = child->TypeId();
-    if (type == 0) {
-      out.Refuse("The object \"" + std::string(child->GetName()) +
+    out.SetObject(child->GetName());
+    if (type == 0)
+      out.Refuse("The object \"" + out.Object() +
                  "\" is of a kind that scene files cannot hold.");
-    }
     out.U16(type);
     child->Write(out);
     // Nothing after a refusal is written out; stop early on large scenes.
     if (out.Refused())
       return;
   }
+  out.SetObject(self);
+  out.LeaveGroup();
 }
 
 void GROUP::ReadChildren(SceneReader &in) {

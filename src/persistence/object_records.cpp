@@ -25,7 +25,7 @@ void BASE3D::Write(SceneWriter &out) const {
   out.WriteMatrix4(Lcs);
   out.Bool(InverseValid);
   if (InverseValid)
-    out.WriteMatrix4(LcsInverse);
+    out.WriteDiscardedMatrix4(LcsInverse);
   out.Bool(LocalBoxValid);
   out.WriteBoundingBox(LocalBox);
   out.Bool(WorldBoxValid);
@@ -41,7 +41,7 @@ void BASE3D::Write(SceneWriter &out) const {
 void BASE3D::ReadBase3D(SceneReader &in) {
   Lcs = in.ReadMatrix4();
   if (in.Bool())
-    in.ReadMatrix4();
+    in.SkipMatrix4();
   // The inverse is computed again when it is needed.
   InverseValid = false;
   LcsInverse = Matrix4::Identity();

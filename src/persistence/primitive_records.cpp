@@ -6,6 +6,7 @@
 #include "persistence/eval_json.h"
 #include "persistence/eval_records.h"
 #include "persistence/json_writer.h"
+#include "persistence/representation_record.h"
 #include "persistence/scene_reader.h"
 #include "persistence/scene_writer.h"
 #include "scene/box.h"
@@ -28,12 +29,19 @@ void ReadParametricPart(SceneReader &in, EvalInfo &eval,
   block = ReadParametricSurfaceBlock(in);
 }
 
+// The display the reader will build for the record is charged as the
+// reader charges it.
 void WriteParametricPrimitive(SceneWriter &out, const HAS_TEXTURE &object,
                               const EvalInfo &eval,
-                              const ParametricSurfaceBlock &block) {
+                              const ParametricSurfaceBlock &block,
+                              bool charged = true) {
   object.HAS_TEXTURE::Write(out);
   WriteEvalInfo(out, eval);
   WriteParametricSurfaceBlock(out, block);
+  if (charged) {
+    out.ChargeDisplay(DisplayVertexBound(
+        block, eval, HasStoredRepresentation(object.GetRepresentation())));
+  }
 }
 
 void WriteTwoNumbers(SceneWriter &out, const BASE3D &object) {
@@ -119,8 +127,9 @@ Polygon3D::Polygon3D(SceneReader &in, GROUP *parent) {
   SetParent(parent);
 }
 
+// The polygon comes back without vertices and builds nothing.
 void Polygon3D::Write(SceneWriter &out) const {
-  WriteParametricPrimitive(out, *this, evalInfo, block);
+  WriteParametricPrimitive(out, *this, evalInfo, block, false);
 }
 
 void Polygon3D::WriteInfoFields(JsonWriter &json) const {
@@ -205,6 +214,8 @@ void Box::Write(SceneWriter &out) const {
   HAS_TEXTURE::Write(out);
   WriteEvalInfo(out, evalInfo);
   WritePiecewiseBlock(out, block);
+  out.ChargeDisplay(BoxDisplayVertexBound(
+      block, evalInfo, HasStoredRepresentation(GetRepresentation())));
 }
 
 void Box::WriteInfoFields(JsonWriter &json) const {

@@ -1,6 +1,7 @@
 #include "persistence/representation_record.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <span>
 
@@ -27,6 +28,11 @@ void StoreU32(std::uint8_t *p, std::uint32_t value) {
   p[1] = static_cast<std::uint8_t>(value >> 8);
   p[2] = static_cast<std::uint8_t>(value >> 16);
   p[3] = static_cast<std::uint8_t>(value >> 24);
+}
+
+bool IsFinite(const Vector3 &v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
+         std::isfinite(v.w);
 }
 
 // The vertex array is a straight copy of the floats on a little-endian
@@ -56,11 +62,24 @@ bool ReadVertices(SceneReader &in, B_REP &rep) {
                      std::bit_cast<float>(LoadU32(p + 12))};
     }
   }
+  // As every number of the file, the vertices are finite.
+  for (const Vector3 &v : vertices) {
+    if (!IsFinite(v)) {
+      in.Fail(SceneReadProblem::kDamaged);
+      return false;
+    }
+  }
   rep.InvalidateProjections();
   return true;
 }
 
 void WriteVertices(SceneWriter &out, std::span<const Vector3> vertices) {
+  for (const Vector3 &v : vertices) {
+    if (!IsFinite(v)) {
+      out.RefuseNonFinite();
+      break;
+    }
+  }
   out.U32(static_cast<std::uint32_t>(vertices.size()));
   const std::span<std::uint8_t> bytes =
       out.Extend(vertices.size() * kVertexBytes);
@@ -134,6 +153,12 @@ std::unique_ptr<B_REP> ReadTriangles(SceneReader &in) {
 bool IsStoredRepresentation(std::uint16_t type) {
   return type == static_cast<std::uint16_t>(kRepEdgeContainer) ||
          type == static_cast<std::uint16_t>(kRepPolyhedralContainer);
+}
+
+bool HasStoredRepresentation(const B_REP *representation) {
+  return representation != nullptr &&
+         IsStoredRepresentation(
+             static_cast<std::uint16_t>(representation->TypeId()));
 }
 
 std::unique_ptr<B_REP> ReadRepresentationRecord(SceneReader &in,

@@ -13,6 +13,9 @@ class SceneWriter;
 // contents nothing else can rebuild (and the triangles of a polyhedral
 // surface).
 bool IsStoredRepresentation(std::uint16_t type);
+// Whether an object's representation goes into its record, so that it comes
+// back with the object (null for none).
+bool HasStoredRepresentation(const B_REP *representation);
 
 // vertexCount u32 and the vertices, then for an EdgeContainer (401) the edge
 // count u32 and two u32 indices per edge, for a PolyhedralContainer (520)

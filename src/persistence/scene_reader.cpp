@@ -1,6 +1,7 @@
 #include "persistence/scene_reader.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace tav {
@@ -47,12 +48,20 @@ std::uint32_t SceneReader::U32() {
 
 float SceneReader::F32() {
   const std::uint8_t *p = Next(4);
-  return p ? std::bit_cast<float>(LoadU32(p)) : 0.0f;
+  const float value = p ? std::bit_cast<float>(LoadU32(p)) : 0.0f;
+  if (std::isfinite(value))
+    return value;
+  Fail(SceneReadProblem::kDamaged);
+  return 0.0f;
 }
 
 double SceneReader::F64() {
   const std::uint8_t *p = Next(8);
-  return p ? std::bit_cast<double>(LoadU64(p)) : 0.0;
+  const double value = p ? std::bit_cast<double>(LoadU64(p)) : 0.0;
+  if (std::isfinite(value))
+    return value;
+  Fail(SceneReadProblem::kDamaged);
+  return 0.0;
 }
 
 Vector3 SceneReader::ReadVector3() {
@@ -135,12 +144,10 @@ bool SceneReader::EnterGroup() {
 bool SceneReader::ChargeDisplay(std::uint64_t vertices) {
   if (Failed())
     return false;
-  if (vertices > kMaxObjectDisplay ||
-      vertices > kMaxFileDisplay - displayCharged_) {
+  if (display_.Take(vertices) != DisplayBudget::Charge::kFits) {
     Fail(SceneReadProblem::kDamaged);
     return false;
   }
-  displayCharged_ += vertices;
   return true;
 }
 

@@ -9,6 +9,8 @@
 #include "geometry/bounding_box.h"
 #include "geometry/matrix4.h"
 #include "geometry/vector3.h"
+#include "persistence/display_budget.h"
+#include "scene/group_nesting.h"
 
 namespace tav {
 
@@ -35,18 +37,19 @@ class SceneReader {
 public:
   // Nested groups deeper than this are refused: every operation on the tree
   // recurses through it.
-  static constexpr int kMaxGroupDepth = 256;
+  static constexpr int kMaxGroupDepth = tav::kMaxGroupDepth;
   // The largest display one object may build while it is read, and the
-  // largest total of the file, in vertices. Every display the editor's
-  // dialogs can set up stays far below them.
-  static constexpr std::uint64_t kMaxObjectDisplay = std::uint64_t{1} << 20;
-  static constexpr std::uint64_t kMaxFileDisplay = std::uint64_t{1} << 23;
+  // largest total of the file, in vertices.
+  static constexpr std::uint64_t kMaxObjectDisplay = DisplayBudget::kMaxObject;
+  static constexpr std::uint64_t kMaxFileDisplay = DisplayBudget::kMaxFile;
 
   explicit SceneReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   std::uint8_t U8();
   std::uint16_t U16();
   std::uint32_t U32();
+  // A number that is not finite (an infinity, not a number) is damage: no
+  // field of the file holds one, and every use of it would spread it.
   float F32();
   double F64();
   // 0 false, anything else true.
@@ -55,6 +58,8 @@ public:
   Vector3 ReadVector3();
   // Sixteen doubles, row by row.
   Matrix4 ReadMatrix4();
+  // Passes over a matrix that is thrown away unread (the stored inverse).
+  void SkipMatrix4() { Take(sizeof(Matrix4)); }
   // min, then max.
   BoundingBox ReadBoundingBox();
   // The characters up to the next zero byte, which is consumed too; a text
@@ -103,7 +108,7 @@ private:
   SceneReadProblem problem_ = SceneReadProblem::kNone;
   int depth_ = 0;
   int failureDepth_ = 0;
-  std::uint64_t displayCharged_ = 0;
+  DisplayBudget display_;
 };
 
 } // namespace tav

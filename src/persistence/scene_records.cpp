@@ -100,6 +100,7 @@ void Scene::Write(SceneWriter &out) const {
   WriteRenderSettings(out, RenderSettings);
   out.U16(static_cast<std::uint16_t>(Renderer));
   out.U16(0); // reserved
+  out.SetObject(world_->GetName());
   world_->Write(out);
 }
 

@@ -1,8 +1,12 @@
 #include "persistence/scene_writer.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
+
+#include "scene/group_nesting.h"
 
 namespace tav {
 
@@ -27,9 +31,19 @@ void SceneWriter::U32(std::uint32_t value) {
   StoreU32(Extend(4).data(), value);
 }
 
-void SceneWriter::F32(float value) { U32(std::bit_cast<std::uint32_t>(value)); }
+void SceneWriter::F32(float value) {
+  if (!std::isfinite(value))
+    RefuseNonFinite();
+  U32(std::bit_cast<std::uint32_t>(value));
+}
 
 void SceneWriter::F64(double value) {
+  if (!std::isfinite(value))
+    RefuseNonFinite();
+  WriteF64(value);
+}
+
+void SceneWriter::WriteF64(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   std::uint8_t *p = Extend(8).data();
   StoreU32(p, static_cast<std::uint32_t>(bits));
@@ -48,6 +62,11 @@ void SceneWriter::WriteMatrix4(const Matrix4 &m) {
     F64(e);
 }
 
+void SceneWriter::WriteDiscardedMatrix4(const Matrix4 &m) {
+  for (const double e : m.e)
+    WriteF64(e);
+}
+
 void SceneWriter::WriteBoundingBox(const BoundingBox &box) {
   WriteVector3(box.min);
   WriteVector3(box.max);
@@ -64,6 +83,39 @@ std::span<std::uint8_t> SceneWriter::Extend(std::size_t n) {
   const std::size_t at = bytes_.size();
   bytes_.resize(at + n);
   return std::span(bytes_).subspan(at, n);
+}
+
+void SceneWriter::RefuseNonFinite() {
+  Refuse(object_.empty()
+             ? std::string("The render settings hold a number that is not "
+                           "finite.")
+             : "The object \"" + object_ +
+                   "\" holds a number that is not finite.");
+}
+
+bool SceneWriter::EnterGroup() {
+  if (depth_ >= kMaxGroupDepth) {
+    Refuse("The group \"" + object_ + "\" lies deeper than " +
+           std::to_string(kMaxGroupDepth) + " nested groups.");
+    return false;
+  }
+  ++depth_;
+  return true;
+}
+
+void SceneWriter::ChargeDisplay(std::uint64_t vertices) {
+  switch (display_.Take(vertices)) {
+  case DisplayBudget::Charge::kFits:
+    return;
+  case DisplayBudget::Charge::kObjectTooLarge:
+    Refuse("The display of the object \"" + object_ + "\" needs more than " +
+           std::to_string(DisplayBudget::kMaxObject) + " vertices.");
+    return;
+  case DisplayBudget::Charge::kFileTooLarge:
+    Refuse("The displays of the scene need more than " +
+           std::to_string(DisplayBudget::kMaxFile) + " vertices.");
+    return;
+  }
 }
 
 void SceneWriter::Refuse(std::string reason) {

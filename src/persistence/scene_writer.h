@@ -10,6 +10,7 @@
 #include "geometry/bounding_box.h"
 #include "geometry/matrix4.h"
 #include "geometry/vector3.h"
+#include "persistence/display_budget.h"
 
 namespace tav {
 
@@ -17,7 +18,9 @@ namespace tav {
 // a byte buffer, which the caller writes out in one piece. A record that the
 // format cannot hold (a count beyond its 16 bits, an object without a type
 // number) refuses the save: Refuse() keeps the first reason, and the caller
-// writes nothing.
+// writes nothing. So does a scene that the reader would refuse: a number
+// that is not finite, groups nested deeper than the reader goes, displays
+// larger than it builds. What saves, loads.
 class SceneWriter {
 public:
   SceneWriter() { bytes_.reserve(64 * 1024); }
@@ -25,17 +28,36 @@ public:
   void U8(std::uint8_t value) { bytes_.push_back(value); }
   void U16(std::uint16_t value);
   void U32(std::uint32_t value);
+  // A number that is not finite refuses the save.
   void F32(float value);
   void F64(double value);
   void Bool(bool value) { U8(value ? 1 : 0); }
   void WriteVector3(const Vector3 &v);
   void WriteMatrix4(const Matrix4 &m);
+  // A matrix as it is held, unchecked: the reader throws it away unread
+  // (the inverse of the transform).
+  void WriteDiscardedMatrix4(const Matrix4 &m);
   void WriteBoundingBox(const BoundingBox &box);
   // The characters of text up to its first zero character, at most
   // maxLength of them, then the zero byte.
   void String(std::string_view text, std::size_t maxLength);
   // Room for n more bytes at the end, for the large arrays.
   std::span<std::uint8_t> Extend(std::size_t n);
+
+  // The object whose record is being written, named by the refusals
+  // (empty for the scene's own settings).
+  void SetObject(std::string_view name) { object_ = name; }
+  const std::string &Object() const { return object_; }
+  // The current object holds a number that is not finite.
+  void RefuseNonFinite();
+  // The current group opens or closes its list of children; opening one
+  // more than kMaxGroupDepth lists refuses the save (false).
+  bool EnterGroup();
+  void LeaveGroup() { --depth_; }
+  // The current object builds a display of this many vertices when it is
+  // read; beyond what the reader builds for one object or a file, the save
+  // is refused.
+  void ChargeDisplay(std::uint64_t vertices);
 
   void Refuse(std::string reason);
   bool Refused() const { return !refusal_.empty(); }
@@ -46,8 +68,13 @@ public:
   std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
 
 private:
+  void WriteF64(double value);
+
   std::vector<std::uint8_t> bytes_;
   std::string refusal_;
+  std::string object_;
+  int depth_ = 0;
+  DisplayBudget display_;
 };
 
 // The part of a text that a zero-terminated field can hold: up to its first

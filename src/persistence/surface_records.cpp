@@ -6,6 +6,7 @@
 #include "persistence/eval_json.h"
 #include "persistence/eval_records.h"
 #include "persistence/json_writer.h"
+#include "persistence/representation_record.h"
 #include "persistence/scene_reader.h"
 #include "persistence/scene_writer.h"
 #include "scene/bezier_patch.h"
@@ -41,6 +42,8 @@ void BezierPatch::Write(SceneWriter &out) const {
   out.F32(flatness_);
   out.U16(patchUSteps_);
   out.U16(patchVSteps_);
+  out.ChargeDisplay(DisplayVertexBound(
+      block, evalInfo, HasStoredRepresentation(GetRepresentation())));
 }
 
 void BezierPatch::WriteInfoFields(JsonWriter &json) const {
@@ -73,6 +76,8 @@ void HeightField::Write(SceneWriter &out) const {
   WriteParametricSurfaceBlock(out, block);
   out.String(imageFile_, kMaxImageFileLength);
   out.Bool(smooth_);
+  out.ChargeDisplay(DisplayVertexBound(
+      block, evalInfo, HasStoredRepresentation(GetRepresentation())));
 }
 
 void HeightField::WriteInfoFields(JsonWriter &json) const {

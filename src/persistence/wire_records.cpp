@@ -45,6 +45,7 @@ void CubicBezierCurve::Write(SceneWriter &out) const {
   WIRE::Write(out);
   for (const Vector3 &point : curvePoints)
     out.WriteVector3(point);
+  out.ChargeDisplay(subdivisions);
 }
 
 void CubicBezierCurve::WriteInfoFields(JsonWriter &json) const {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "representation/b_rep.h"
 #include "scene/arc3d.h"
 #include "scene/composite.h"
+#include "scene/group_nesting.h"
 #include "scene/line.h"
 #include "scene/polyhedral.h"
 #include "scene/sphere.h"
@@ -127,6 +131,24 @@ protected:
     return changed;
   }
 
+  // The file with the bytes of a field from skip on overwritten by others.
+  Bytes Over(const LayoutField &field, const Bytes &bytes,
+             std::size_t skip) const {
+    Bytes changed = file_;
+    std::copy(bytes.begin(), bytes.end(),
+              changed.begin() +
+                  static_cast<std::ptrdiff_t>(field.offset + skip));
+    return changed;
+  }
+
+  static Bytes F32(float v) { return U32(std::bit_cast<std::uint32_t>(v)); }
+  static Bytes F64(double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    Bytes bytes = U32(static_cast<std::uint32_t>(bits));
+    const Bytes high = U32(static_cast<std::uint32_t>(bits >> 32));
+    bytes.insert(bytes.end(), high.begin(), high.end());
+    return bytes;
+  }
   static Bytes U16(std::uint16_t v) {
     return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
   }
@@ -152,6 +174,8 @@ TEST_F(CraftedFile, WhatStopsTheReaderAndWhatItSays) {
   // then the first triangle's three indices.
   const Bytes manyVertices = U32(0xFFFFFFFFu);
   Bytes badIndex = U32(4);
+  const Bytes nan = F64(std::numeric_limits<double>::quiet_NaN());
+  const Bytes infinity = F32(std::numeric_limits<float>::infinity());
   const struct Case {
     const char *what;
     Bytes file;
@@ -167,6 +191,12 @@ TEST_F(CraftedFile, WhatStopsTheReaderAndWhatItSays) {
       {"4 billion vertices", With(meshRep, manyVertices),
        SceneReadProblem::kDamaged, kDamagedText},
       {"an index beyond the vertices", With(meshRep, badIndex, 4 + 4 * 16 + 4),
+       SceneReadProblem::kDamaged, kDamagedText},
+      {"a transform holding no number", Over(Field("/mesh", "Lcs"), nan, 40),
+       SceneReadProblem::kDamaged, kDamagedText},
+      {"an infinite box", Over(Field("/mesh", "WorldBox"), infinity, 20),
+       SceneReadProblem::kDamaged, kDamagedText},
+      {"an infinite vertex", Over(meshRep, infinity, 4 + 16 + 4),
        SceneReadProblem::kDamaged, kDamagedText},
   };
   for (const Case &c : cases) {
@@ -217,36 +247,75 @@ TEST_F(CraftedFile, LongTextsAreCutToTheirFields) {
   EXPECT_TRUE(boxes.Records().empty());
 }
 
+// The field of an object in a layout, by the object's path below the World.
+const LayoutField &FieldOf(const std::vector<LayoutField> &layout,
+                           std::string_view object, std::string_view name) {
+  for (const LayoutField &f : layout) {
+    if (f.object == "World/Root" + std::string(object) && f.name == name)
+      return f;
+  }
+  ADD_FAILURE() << object << " " << name;
+  return layout.front();
+}
+
+// The writer refuses such trees, so the file is put together by hand: the
+// world holds a composite holding a composite ... holding a sphere.
 TEST(DamagedSceneFile, GroupsNestedTooDeepAreRefused) {
   Scene scene;
-  GROUP *parent = &scene.World();
-  for (int depth = 0; depth < 300; ++depth) {
-    auto *group = new Composite;
-    parent->AdoptChild(group);
-    parent = group;
-  }
-  parent->AdoptChild(new Sphere);
+  auto *group = new Composite;
+  group->SetName("g");
+  scene.World().Link(group);
+  group->Link(new Sphere);
+  const Bytes one = FileOf(scene);
+  const std::vector<LayoutField> layout = test::ParseLayout(one);
+  const std::size_t groupStart =
+      FieldOf(layout, "", "TypeId").offset; // the composite's type number
+  const LayoutField &count = FieldOf(layout, "/g", "ChildCount");
+  const std::size_t groupEnd = count.offset + count.size;
+  const auto nested = [&](int groups) {
+    Bytes file(one.begin(), one.begin() + groupStart);
+    for (int i = 0; i < groups; ++i)
+      file.insert(file.end(), one.begin() + groupStart, one.begin() + groupEnd);
+    file.insert(file.end(), one.begin() + groupEnd, one.end());
+    return file;
+  };
+  // The groups from the World down.
+  const auto depthOf = [](Scene &read) {
+    int depth = 0;
+    for (GROUP *g = &read.World(); g != nullptr;
+         g = g->ChildCount() > 0 ? g->Child(0)->AsGroup() : nullptr)
+      ++depth;
+    return depth;
+  };
   platform::ScopedMessageBoxRecorder boxes;
-  SceneLoadResult loaded = LoadScene(FileOf(scene), "DEEP.TAV");
-  EXPECT_EQ(loaded.problem, SceneReadProblem::kDamaged);
-  int depth = 0;
-  for (const GROUP *g = &loaded.scene->World(); g->ChildCount() > 0;
-       g = g->Child(0)->AsGroup())
-    ++depth;
-  EXPECT_EQ(depth, SceneReader::kMaxGroupDepth - 1);
+  // The World and 255 groups below it are as deep as a tree goes.
+  SceneLoadResult deepest = LoadScene(nested(kMaxGroupDepth - 1), "DEEP.TAV");
+  EXPECT_EQ(deepest.problem, SceneReadProblem::kNone);
+  EXPECT_EQ(depthOf(*deepest.scene), kMaxGroupDepth);
+  for (const int groups : {kMaxGroupDepth, 300}) {
+    SceneLoadResult loaded = LoadScene(nested(groups), "DEEP.TAV");
+    EXPECT_EQ(loaded.problem, SceneReadProblem::kDamaged) << groups;
+    // The groups as deep as a tree goes stay, without what lies below.
+    EXPECT_EQ(depthOf(*loaded.scene), kMaxGroupDepth) << groups;
+  }
 }
 
 TEST(DamagedSceneFile, ADisplayTooLargeToBuildIsRefused) {
   Scene scene;
   scene.World().Link(new Sphere);
   auto *huge = new Sphere;
+  huge->SetName("huge");
+  huge->GetBlock()->isoEdges.uValues.assign(64, 0.5f);
+  scene.World().Link(huge);
   // 64 isoparametric lines of 65535 points each: 4 million vertices to
   // build from a record of a few hundred bytes.
-  huge->GetBlock()->isoEdges.uValues.assign(64, 0.5f);
-  huge->GetBlock()->isoEdges.vSteps = 65535;
-  scene.World().Link(huge);
+  Bytes file = FileOf(scene);
+  const LayoutField &steps =
+      FieldOf(test::ParseLayout(file), "/huge", "isoSteps");
+  file[steps.offset + 2] = 0xFF;
+  file[steps.offset + 3] = 0xFF;
   platform::ScopedMessageBoxRecorder boxes;
-  SceneLoadResult loaded = LoadScene(FileOf(scene), "DAMAGED.TAV");
+  SceneLoadResult loaded = LoadScene(file, "DAMAGED.TAV");
   EXPECT_EQ(loaded.problem, SceneReadProblem::kDamaged);
   EXPECT_EQ(loaded.scene->World().ChildCount(), 1u);
 }

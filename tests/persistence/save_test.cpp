@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +18,11 @@
 #include "platform/safe_write.h"
 #include "scene/arc3d.h"
 #include "scene/composite.h"
+#include "scene/group_nesting.h"
 #include "scene/line.h"
+#include "scene/polyhedral.h"
 #include "scene/sphere.h"
+#include "scene/torus.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
 
@@ -46,11 +52,12 @@ void SetContents(const fs::path &path, const std::string &text) {
 TEST(SavingScenes, WhatTheFormatCannotHoldIsRefused) {
   const struct Case {
     const char *what;
-    void (*make)(World &);
+    void (*make)(Scene &);
     const char *reason;
   } cases[] = {
       {"long comments",
-       [](World &w) {
+       [](Scene &s) {
+         World &w = s.World();
          auto *sphere = new Sphere;
          sphere->SetName("wordy");
          sphere->SetComments(std::string(65536, 'x'));
@@ -59,7 +66,8 @@ TEST(SavingScenes, WhatTheFormatCannotHoldIsRefused) {
        "The comments of the object \"wordy\" are longer than 65535 "
        "characters."},
       {"a crowded group",
-       [](World &w) {
+       [](Scene &s) {
+         World &w = s.World();
          auto *group = new Composite;
          group->SetName("crowd");
          for (int i = 0; i < 65536; ++i)
@@ -68,18 +76,87 @@ TEST(SavingScenes, WhatTheFormatCannotHoldIsRefused) {
        },
        "The group \"crowd\" holds more than 65535 objects."},
       {"an object without a type number",
-       [](World &w) {
+       [](Scene &s) {
          auto *odd = new Unstorable;
          odd->SetName("odd");
-         w.Link(odd);
+         s.World().Link(odd);
        },
        "The object \"odd\" is of a kind that scene files cannot hold."},
+      // What the reader would refuse is not saved either.
+      {"a transform holding no number",
+       [](Scene &s) {
+         auto *sphere = new Sphere;
+         sphere->SetName("lost");
+         sphere->Scale({std::nanf(""), 1.0f, 1.0f});
+         s.World().Link(sphere);
+       },
+       "The object \"lost\" holds a number that is not finite."},
+      {"an infinite radius",
+       [](Scene &s) {
+         auto *group = new Composite;
+         group->SetName("outer");
+         auto *torus = new Torus;
+         torus->SetName("ring");
+         torus->SetRadii(std::numeric_limits<float>::infinity(), 0.25f);
+         group->Link(torus);
+         // The group is named again once its children are written.
+         group->Link(new Sphere);
+         s.World().Link(group);
+       },
+       "The object \"ring\" holds a number that is not finite."},
+      {"an infinite mesh vertex",
+       [](Scene &s) {
+         std::istringstream mesh("0 0 0 1 0 0 0 1 0\n");
+         auto *polyhedral = new Polyhedral(mesh, "m.tri", "mesh");
+         polyhedral->GetRepresentation()->Vertices()[1].y =
+             std::numeric_limits<float>::infinity();
+         s.World().Link(polyhedral);
+       },
+       "The object \"mesh\" holds a number that is not finite."},
+      {"a render setting holding no number",
+       [](Scene &s) { s.RenderSettings.ShadowTolerance = std::nanf(""); },
+       "The render settings hold a number that is not finite."},
+      {"groups nested too deep",
+       [](Scene &s) {
+         GROUP *parent = &s.World();
+         for (int level = 2; level <= kMaxGroupDepth + 1; ++level) {
+           auto *group = new Composite;
+           group->SetName("level " + std::to_string(level));
+           parent->AdoptChild(group);
+           parent = group;
+         }
+       },
+       "The group \"level 257\" lies deeper than 256 nested groups."},
+      {"a display too large to build",
+       [](Scene &s) {
+         auto *sphere = new Sphere;
+         sphere->SetName("fine");
+         ParametricSurfaceBlock &block = *sphere->GetBlock();
+         block.representation = ParametricSurfaceBlock::kSquareMesh;
+         block.squareMesh.uValues.assign(1025, 0.5f);
+         block.squareMesh.vValues.assign(1024, 0.5f);
+         s.World().Link(sphere);
+       },
+       "The display of the object \"fine\" needs more than 1048576 "
+       "vertices."},
+      {"displays too large together",
+       [](Scene &s) {
+         for (int i = 0; i < 9; ++i) {
+           auto *sphere = new Sphere;
+           ParametricSurfaceBlock &block = *sphere->GetBlock();
+           block.representation = ParametricSurfaceBlock::kSquareMesh;
+           block.squareMesh.uValues.assign(1024, 0.5f);
+           block.squareMesh.vValues.assign(1024, 0.5f);
+           s.World().Link(sphere);
+         }
+       },
+       "The displays of the scene need more than 8388608 vertices."},
   };
   const fs::path dir = test::MakeTempDirectory();
   const fs::path target = dir / "KEEP.TAV";
   for (const Case &c : cases) {
     Scene scene;
-    c.make(scene.World());
+    c.make(scene);
     std::string refusal;
     EXPECT_FALSE(SceneFileBytes(scene, refusal)) << c.what;
     EXPECT_EQ(refusal, c.reason);
@@ -111,6 +188,27 @@ TEST(SavingScenes, WhatTheFormatCannotHoldIsRefused) {
   EXPECT_EQ(loaded.scene->World().Child(0)->GetComments().size(), 65535u);
   EXPECT_EQ(loaded.scene->World().Child(1)->GetComments(), "before");
   fs::remove_all(dir);
+}
+
+// A tree as deep as the reader goes saves and loads whole.
+TEST(SavingScenes, TheDeepestTreeLoadsAgain) {
+  Scene scene;
+  GROUP *parent = &scene.World();
+  for (int level = 2; level <= kMaxGroupDepth; ++level) {
+    auto *group = new Composite;
+    parent->AdoptChild(group);
+    parent = group;
+  }
+  parent->AdoptChild(new Sphere);
+  EXPECT_EQ(GroupLevels(scene.World()), kMaxGroupDepth);
+  std::string refusal;
+  const std::optional<Bytes> bytes = SceneFileBytes(scene, refusal);
+  ASSERT_TRUE(bytes) << refusal;
+  platform::ScopedMessageBoxRecorder boxes;
+  SceneLoadResult loaded = LoadScene(*bytes, "DEEP.TAV");
+  EXPECT_EQ(loaded.problem, SceneReadProblem::kNone);
+  EXPECT_EQ(GroupLevels(loaded.scene->World()), kMaxGroupDepth);
+  EXPECT_TRUE(boxes.Records().empty());
 }
 
 TEST(SavingScenes, TheFileIsReplacedOnlyWhenWrittenInFull) {
