@@ -37,11 +37,17 @@ test-asan: bootstrap
 	@cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -L core
 
-# The libFuzzer target of the scene file reader, built with clang, ASan and
-# UBSan; fuzz-run runs it for FUZZ_SECONDS on a seed corpus of valid scene
-# files generated into the build tree (findings go to $(FUZZ_DIR)/findings).
+# The libFuzzer targets, built with clang, ASan and UBSan: the scene file
+# reader, the triangle file reader and the include-file parser. fuzz-run
+# runs them one after another within FUZZ_SECONDS in all (half of it for the
+# scene file reader, a quarter each for the others), each on a seed corpus
+# of valid files generated into the build tree (findings go to
+# $(FUZZ_DIR)/findings). Each entry: target, seed directory, share of the
+# time (1/n), longest input (0: libFuzzer's choice).
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = scene_reader:scene:2:0 mesh_reader:mesh:4:16384 \
+               include_file:include:4:0
 fuzz: bootstrap
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTAV_FUZZ=ON > /dev/null
@@ -49,13 +55,20 @@ fuzz: bootstrap
 
 fuzz-run: fuzz
 	@rm -rf $(FUZZ_DIR)/seeds $(FUZZ_DIR)/corpus
-	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
+	@mkdir -p $(FUZZ_DIR)/findings
 	@$(FUZZ_DIR)/fuzz/seed_corpus $(FUZZ_DIR)/seeds
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  $(FUZZ_DIR)/fuzz/scene_reader -max_total_time=$(FUZZ_SECONDS) \
-	  -rss_limit_mb=4096 -print_final_stats=1 \
-	  -artifact_prefix=$(FUZZ_DIR)/findings/ \
-	  $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
+	@set -e; for entry in $(FUZZ_TARGETS); do \
+	  set -- $$(echo $$entry | tr : ' '); \
+	  seconds=$$(( $(FUZZ_SECONDS) / $$3 )); \
+	  [ $$seconds -gt 0 ] || seconds=1; \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$1; \
+	  echo "== $$1 for $$seconds s"; \
+	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    $(FUZZ_DIR)/fuzz/$$1 -max_total_time=$$seconds -max_len=$$4 \
+	    -rss_limit_mb=4096 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/findings/$$1- \
+	    $(FUZZ_DIR)/corpus/$$1 $(FUZZ_DIR)/seeds/$$2; \
+	done
 
 # The pictures of the README, drawn from the bundled demo scene.
 docs: build

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   std::string refusal;
   const std::optional<std::vector<std::uint8_t>> bytes =
       tav::SceneFileBytes(*loaded.scene, refusal);
-  if (!bytes)
+  if (!bytes) {
+    std::fprintf(stderr, "refused: %s\n", refusal.c_str());
     __builtin_trap(); // everything read fits the format again
+  }
   const tav::SceneLoadResult again = tav::LoadScene(*bytes, "FUZZ.TAV");
   if (again.problem != tav::SceneReadProblem::kNone)
     __builtin_trap(); // a written file reads back whole

@@ -1,6 +1,7 @@
 // The parts every object record starts with: BASE3D, REAL_OBJECT and
 // HAS_TEXTURE.
 
+#include <cmath>
 #include <string>
 
 #include "persistence/representation_record.h"
@@ -19,6 +20,20 @@ namespace {
 // The comments length is a 16-bit count in front of the text.
 constexpr std::size_t kMaxComments = 0xFFFF;
 
+bool IsFinite(const Vector3 &v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
+         std::isfinite(v.w);
+}
+
+// The boxes are caches: one that is not finite (the bounds of an extreme
+// transform) is stored as not valid, with the unit box in its place, and is
+// computed again when it is needed.
+void WriteBoxCache(SceneWriter &out, bool valid, const BoundingBox &box) {
+  const bool finite = IsFinite(box.min) && IsFinite(box.max);
+  out.Bool(valid && finite);
+  out.WriteBoundingBox(finite ? box : BoundingBox{});
+}
+
 } // namespace
 
 void BASE3D::Write(SceneWriter &out) const {
@@ -26,10 +41,8 @@ void BASE3D::Write(SceneWriter &out) const {
   out.Bool(InverseValid);
   if (InverseValid)
     out.WriteDiscardedMatrix4(LcsInverse);
-  out.Bool(LocalBoxValid);
-  out.WriteBoundingBox(LocalBox);
-  out.Bool(WorldBoxValid);
-  out.WriteBoundingBox(WorldBox);
+  WriteBoxCache(out, LocalBoxValid, LocalBox);
+  WriteBoxCache(out, WorldBoxValid, WorldBox);
   out.U8(RepresentationUse);
   const auto type = static_cast<std::uint16_t>(
       Representation ? Representation->TypeId() : kRepAbstract);

@@ -396,7 +396,8 @@ void BASE3D::ResetOrientation() {
 
 Vector3 BASE3D::Centre() {
   MaxExtent();
-  return (WorldBox.min + WorldBox.max) * 0.5;
+  // Halved first: the sum of two large coordinates would overflow.
+  return WorldBox.min * 0.5 + WorldBox.max * 0.5;
 }
 
 void BASE3D::Mirror(const Matrix4 &planeMatrix, int planeIndex) {

@@ -211,6 +211,25 @@ TEST(SavingScenes, TheDeepestTreeLoadsAgain) {
   EXPECT_TRUE(boxes.Records().empty());
 }
 
+// A transform beyond the float range gives a box that no float holds; the
+// box is a cache and is stored as not valid, so the scene still loads.
+TEST(SavingScenes, ABoxBeyondTheFloatRangeIsStoredAsNotValid) {
+  Scene scene;
+  auto *sphere = new Sphere;
+  sphere->Scale({1e20f, 1e20f, 1e20f});
+  sphere->Scale({1e20f, 1e20f, 1e20f});
+  scene.World().Link(sphere);
+  ASSERT_FALSE(std::isfinite(sphere->MaxExtent().max.x));
+  std::string refusal;
+  const std::optional<Bytes> bytes = SceneFileBytes(scene, refusal);
+  ASSERT_TRUE(bytes) << refusal;
+  platform::ScopedMessageBoxRecorder boxes;
+  SceneLoadResult loaded = LoadScene(*bytes, "HUGE.TAV");
+  EXPECT_EQ(loaded.problem, SceneReadProblem::kNone);
+  ASSERT_EQ(loaded.scene->World().ChildCount(), 1u);
+  EXPECT_EQ(loaded.scene->World().Child(0)->GetLcs(), sphere->GetLcs());
+}
+
 TEST(SavingScenes, TheFileIsReplacedOnlyWhenWrittenInFull) {
   const fs::path dir = test::MakeTempDirectory();
   Scene scene;

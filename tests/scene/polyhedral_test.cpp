@@ -277,6 +277,16 @@ TEST(Polyhedral, IsTheMergedMeshWithItsFrameAtTheCentre) {
   EXPECT_EQ(copy->AsPolyhedral()->MeshFile(), "TWO.RAW");
 }
 
+// Coordinates near the float range: their midpoint is no infinity.
+TEST(Polyhedral, TheCentreOfAHugeMeshIsFinite) {
+  std::istringstream file("3e38 -3.4e38 0 3.4e38 3e38 0 0 0 1\n");
+  Polyhedral mesh(file, "HUGE.RAW", "huge");
+  const Vector3 centre = mesh.GetLocation();
+  EXPECT_FLOAT_EQ(centre.x, 1.7e38f);
+  EXPECT_FLOAT_EQ(centre.y, -2e37f);
+  EXPECT_FLOAT_EQ(centre.z, 0.5f);
+}
+
 TEST(Polyhedral, WithoutTrianglesShowsTheUnitCube) {
   platform::ScopedMessageBoxRecorder boxes;
   std::ifstream missing("no such directory/no such file.raw");
