@@ -310,7 +310,7 @@ TEST(DamagedSceneFile, ADisplayTooLargeToBuildIsRefused) {
   // 64 isoparametric lines of 65535 points each: 4 million vertices to
   // build from a record of a few hundred bytes.
   Bytes file = FileOf(scene);
-  const LayoutField &steps =
+  const LayoutField steps =
       FieldOf(test::ParseLayout(file), "/huge", "isoSteps");
   file[steps.offset + 2] = 0xFF;
   file[steps.offset + 3] = 0xFF;
