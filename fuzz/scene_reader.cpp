@@ -1,6 +1,7 @@
 // libFuzzer target: the scene file reader on arbitrary bytes. Whatever it
-// makes of them must be destroyed cleanly, must be writable, and the file
-// written from it must read back without a problem.
+// makes of them must be destroyed cleanly, must be writable (unless a number
+// computed from it is not finite), and the file written from it must read
+// back without a problem.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   const std::optional<std::vector<std::uint8_t>> bytes =
       tav::SceneFileBytes(*loaded.scene, refusal);
   if (!bytes) {
+    // The numbers of a file are finite, but what an object computes from
+    // extreme ones (an evaluated display) may not be: such a scene is
+    // refused rather than written.
+    if (refusal.ends_with("holds a number that is not finite."))
+      return 0;
     std::fprintf(stderr, "refused: %s\n", refusal.c_str());
-    __builtin_trap(); // everything read fits the format again
+    __builtin_trap(); // everything else read fits the format again
   }
   const tav::SceneLoadResult again = tav::LoadScene(*bytes, "FUZZ.TAV");
   if (again.problem != tav::SceneReadProblem::kNone)
