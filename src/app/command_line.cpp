@@ -82,7 +82,7 @@ int Usage(std::ostream &err) {
   return 2;
 }
 
-// The system's reason for the last failed call, after a colon.
+// The system's reason for an error number, after a colon.
 std::string SystemReason(int error) {
   return error == 0 ? std::string() : std::string(": ") + std::strerror(error);
 }
@@ -97,8 +97,8 @@ bool HasDisplay() {
 }
 
 // Writes what is buffered; false, with the reason on err, when the stream
-// cannot take it (a full disk, a closed pipe).
-// The reason is errno as the failed write left it.
+// cannot take it (a full disk, a closed pipe). The reason is errno as the
+// failed write left it.
 bool Flushed(std::ostream &out, std::ostream &err) {
   if (out) {
     errno = 0;
