@@ -86,7 +86,7 @@ std::span<std::uint8_t> SceneWriter::Extend(std::size_t n) {
 }
 
 void SceneWriter::RefuseNonFinite() {
-  Refuse(object_.empty()
+  Refuse(!inObject_
              ? std::string("The render settings hold a number that is not "
                            "finite.")
              : "The object \"" + object_ +

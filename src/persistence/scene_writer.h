@@ -44,9 +44,12 @@ public:
   // Room for n more bytes at the end, for the large arrays.
   std::span<std::uint8_t> Extend(std::size_t n);
 
-  // The object whose record is being written, named by the refusals
-  // (empty for the scene's own settings).
-  void SetObject(std::string_view name) { object_ = name; }
+  // The object whose record is being written, named by the refusals (none
+  // before the World: the scene's own settings).
+  void SetObject(std::string_view name) {
+    object_ = name;
+    inObject_ = true;
+  }
   const std::string &Object() const { return object_; }
   // The current object holds a number that is not finite.
   void RefuseNonFinite();
@@ -73,6 +76,7 @@ private:
   std::vector<std::uint8_t> bytes_;
   std::string refusal_;
   std::string object_;
+  bool inObject_ = false;
   int depth_ = 0;
   DisplayBudget display_;
 };

@@ -85,12 +85,13 @@ TEST(SavingScenes, WhatTheFormatCannotHoldIsRefused) {
       // What the reader would refuse is not saved either.
       {"a transform holding no number",
        [](Scene &s) {
+         // Named or not, the object is meant, not the render settings.
          auto *sphere = new Sphere;
-         sphere->SetName("lost");
+         sphere->SetName("");
          sphere->Scale({std::nanf(""), 1.0f, 1.0f});
          s.World().Link(sphere);
        },
-       "The object \"lost\" holds a number that is not finite."},
+       "The object \"\" holds a number that is not finite."},
       {"an infinite radius",
        [](Scene &s) {
          auto *group = new Composite;
