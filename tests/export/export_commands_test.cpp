@@ -87,6 +87,24 @@ protected:
   }
   void TearDown() override { fs::remove_all(root_); }
 
+  // The scene file cannot give back lines (wires made of two points): the
+  // golden scene is saved without its line.
+  void SaveGoldenWithoutLine(const fs::path &file) {
+    World &world = scene_->World();
+    DynArray<REAL_OBJECT *> kept;
+    std::unique_ptr<REAL_OBJECT> line;
+    for (REAL_OBJECT *child : world.Children()) {
+      if (child->GetName() == "Rod")
+        line.reset(child);
+      else
+        kept.Add(child);
+    }
+    ASSERT_TRUE(line);
+    world.RetainOnly(kept);
+    line->SetParent(nullptr);
+    ASSERT_TRUE(SaveSceneFile(*scene_, file));
+  }
+
   ScopedProgramRecords records_;
   fs::path root_ = test::MakeTempDirectory();
   std::unique_ptr<RendererTable> renderers_;
@@ -168,22 +186,8 @@ TEST_F(ExportCommandTest, WhatTheTextChangedFailsTheCommand) {
 }
 
 TEST_F(ExportCommandTest, ReadsTheSceneFileItIsGiven) {
-  // The scene file cannot give back lines (wires made of two points): the
-  // golden scene is saved without its line.
-  World &world = scene_->World();
-  DynArray<REAL_OBJECT *> kept;
-  std::unique_ptr<REAL_OBJECT> line;
-  for (REAL_OBJECT *child : world.Children()) {
-    if (child->GetName() == "Rod")
-      line.reset(child);
-    else
-      kept.Add(child);
-  }
-  ASSERT_TRUE(line);
-  world.RetainOnly(kept);
-  line->SetParent(nullptr);
   const fs::path file = root_ / "golden.tav";
-  ASSERT_TRUE(SaveSceneFile(*scene_, file));
+  SaveGoldenWithoutLine(file);
   std::ostringstream out, err;
   EXPECT_EQ(RunExportCommand(
                 Words({file.c_str(), "-r", "pov", "-o", "-", "--no-batch"}),
@@ -213,7 +217,7 @@ TEST_F(ExportCommandTest, AnExportReadsTheSettingsFileOnce) {
   fs::last_write_time(ini,
                       fs::file_time_type::clock::now() - std::chrono::hours(1));
   const fs::path file = root_ / "golden.tav";
-  ASSERT_TRUE(SaveSceneFile(*scene_, file));
+  SaveGoldenWithoutLine(file);
   const std::size_t before = platform::ProfileFileReads();
   std::ostringstream out, err;
   EXPECT_EQ(RunExportCommand(Words({file.c_str(), "-r", "pov", "-o",
