@@ -12,6 +12,7 @@
 #include "app/help_topics.h"
 #include "app/main_menu.h"
 #include "app/mode_palette_actions.h"
+#include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/prompt_strings.h"
 #include "app/renderer_mode_dialog.h"
@@ -214,6 +215,7 @@ std::span<const MainCommandEntry> MainCommands::CommandTable() {
       {kCmdViewZoom, [](C c) { c.PressPaletteButton(kZoomButton); }},
       {kCmdViewRotate, [](C c) { c.PressPaletteButton(kRotateButton); }},
       {kCmdSymbolicInversion, [](C c) { c.SwitchSymbolicInversion(); }},
+      {kCmdObjectProperties, [](C) { OpenSelectionProperties(); }, AnySelected},
   };
   return kTable;
 }

@@ -35,6 +35,7 @@ enum MainCommand : int {
   kCmdInvertSelection = 270,
   kCmdSelectNone = 272,
   kCmdShowHierarchy = 280,
+  kCmdObjectProperties = 283, // Enter: the first selected object's properties
   kCmdViewPan = 300,
   kCmdViewZoom = 301,
   kCmdViewRotate = 302,

@@ -25,6 +25,8 @@ public:
   virtual void DrawNormally(ObjectSelection &selection) { (void)selection; }
   // Projects and draws one object in the four views.
   virtual void DrawObject(REAL_OBJECT &object) { (void)object; }
+  // Wipes one object from the four views.
+  virtual void EraseObject(REAL_OBJECT &object) { (void)object; }
   // Every view that looks through a camera is left without one (New, Open).
   virtual void DetachCameras() {}
   // The views show the scene's new world (New, Open) and paint anew.

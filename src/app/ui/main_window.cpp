@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -10,6 +11,7 @@
 #include "app/main_menu.h"
 #include "app/message_bar_layout.h"
 #include "app/ui/message_bar.h"
+#include "app/ui/object_properties_dialog.h"
 #include "app/window_placement.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_text.h"
@@ -86,6 +88,8 @@ MainWindow::MainWindow(QWidget *parent)
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this,
           [this] { commands_.CancelPointPick(); });
+
+  InstallObjectPropertiesDialog();
 
   LayOutChildren();
   commands_.Start();
@@ -210,6 +214,17 @@ platform::LResult MainWindow::OnMessage(unsigned message, platform::WParam,
     return 1;
   }
   return 0;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event) {
+  const bool enter =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (enter && modifiers == Qt::NoModifier) {
+    commands_.ExecuteAccelerator(kCmdObjectProperties);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

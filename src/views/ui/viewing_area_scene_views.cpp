@@ -58,6 +58,10 @@ void ViewingAreaSceneViews::DrawObject(REAL_OBJECT &object) {
   DrawEverywhere(object, DrawMode::Draw);
 }
 
+void ViewingAreaSceneViews::EraseObject(REAL_OBJECT &object) {
+  DrawEverywhere(object, DrawMode::Erase);
+}
+
 void ViewingAreaSceneViews::DetachCameras() {
   ForEachView([](Viewport &view) { view.SetCamera(nullptr); });
 }

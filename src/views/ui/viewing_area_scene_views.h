@@ -12,6 +12,7 @@ public:
   void DrawSelection(ObjectSelection &selection) override;
   void DrawNormally(ObjectSelection &selection) override;
   void DrawObject(REAL_OBJECT &object) override;
+  void EraseObject(REAL_OBJECT &object) override;
   void DetachCameras() override;
   void ShowWorld(World &world) override;
   void ForgetCamera(Camera &camera) override;

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/settings.h"
@@ -193,6 +194,8 @@ platform::Point PixelOf(const QMouseEvent *event) {
 } // namespace
 
 void ViewportWindow::mousePressEvent(QMouseEvent *event) {
+  swallowLeftUp_ = false;
+  propertiesAfterLeftUp_ = false;
   if (event->button() == Qt::LeftButton)
     LeftDown(PixelOf(event));
   else if (event->button() == Qt::RightButton)
@@ -201,15 +204,45 @@ void ViewportWindow::mousePressEvent(QMouseEvent *event) {
     MiddleDown(PixelOf(event));
 }
 
+void ViewportWindow::mouseDoubleClickEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton) {
+    // The first click of the pair has toggled the object: when that left
+    // it selected the properties open now, otherwise the second release
+    // selects it again first.
+    if (const std::optional<bool> selected =
+            PickedObjectSelected(PixelOf(event))) {
+      if (*selected) {
+        swallowLeftUp_ = true;
+        propertiesAfterLeftUp_ = false;
+        OpenSelectionProperties();
+        return;
+      }
+      mousePressEvent(event);
+      propertiesAfterLeftUp_ = true;
+      return;
+    }
+  }
+  mousePressEvent(event);
+}
+
 void ViewportWindow::mouseMoveEvent(QMouseEvent *event) {
   TheViewportMouse().hoverWindow = this;
   MouseMove(PixelOf(event));
 }
 
 void ViewportWindow::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton)
+  if (event->button() == Qt::LeftButton && swallowLeftUp_) {
+    swallowLeftUp_ = false;
+    TheViewportMouse().leftDown = false;
+    return;
+  }
+  if (event->button() == Qt::LeftButton) {
     LeftUp(PixelOf(event));
-  else if (event->button() == Qt::RightButton)
+    if (propertiesAfterLeftUp_) {
+      propertiesAfterLeftUp_ = false;
+      OpenSelectionProperties();
+    }
+  } else if (event->button() == Qt::RightButton)
     RightUp(PixelOf(event));
   else if (event->button() == Qt::MiddleButton)
     MiddleUp();

@@ -94,6 +94,9 @@ protected:
   void wheelEvent(QWheelEvent *event) override;
   void enterEvent(QEnterEvent *event) override;
   void leaveEvent(QEvent *event) override;
+  // A double click on a selected object opens the properties of the
+  // selection's first member.
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
   // Mouse handling (viewport_window_mouse.cpp); points in client pixels.
@@ -110,6 +113,9 @@ private:
   // the selection's hot spots follow.
   void EndViewChange(Viewport &view);
   void ViewModeDrag(Viewport &view);
+  // Whether an object picked at the pixel (as a click would pick it) is in
+  // the selection; null when no object is there.
+  std::optional<bool> PickedObjectSelected(platform::Point pixel);
   void RightCameraMove();
   // The XOR rectangle from the press point to corner.
   void DrawRubberBand(MousePoint corner);
@@ -145,6 +151,10 @@ private:
   // The corner of the rubber band now on screen.
   std::optional<MousePoint> rubberBand_;
   bool cameraXorShown_ = false;
+  // After a double click: the release is not a pick, or it is the pick
+  // that selects the object again, after which its properties open.
+  bool swallowLeftUp_ = false;
+  bool propertiesAfterLeftUp_ = false;
 };
 
 // The scene's world, or null without a scene.

@@ -12,6 +12,7 @@
 #include "platform/registered_messages.h"
 #include "platform/window.h"
 #include "scene/camera.h"
+#include "scene/object_selection.h"
 #include "scene/scene_context.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
@@ -22,6 +23,7 @@
 #include "views/ui/view_change_arithmetic.h"
 #include "views/ui/viewport_window.h"
 #include "views/view_fit.h"
+#include "views/view_inputs.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 
@@ -287,6 +289,23 @@ void ViewportWindow::RightCameraMove() {
     return;
   }
   RedrawNow();
+}
+
+std::optional<bool>
+ViewportWindow::PickedObjectSelected(platform::Point pixel) {
+  Viewport *view = View();
+  World *root = SceneRoot();
+  ObjectSelection *selection = TheState().Selection();
+  if (!view || !root || !selection || InViewMode() || !PicksObjects())
+    return std::nullopt;
+  // A finder of its own, so that the next pick starts as it would have.
+  SELECTION_FINDER finder;
+  const ViewPoint at = ClientToView(*view, pixel);
+  finder.Prepare(at, at, TheState().PickKind, false, CurrentHotspotSize(),
+                 view->index, view);
+  if (finder.Search(*root, kStaticDetail) == 0)
+    return std::nullopt;
+  return selection->Contains(finder.found.Get(0));
 }
 
 void ViewportWindow::LeftUp(platform::Point pixel) {

@@ -1,0 +1,49 @@
+#include "app/type_page_choice.h"
+
+#include "scene/real_object.h"
+
+namespace tav {
+namespace {
+
+struct PageRule {
+  bool (*applies)(REAL_OBJECT &object);
+  TypePageKind kind;
+  std::string_view templateName;
+};
+
+constexpr PageRule kRules[] = {
+    {[](REAL_OBJECT &o) { return o.AsTorus() || o.AsDisc() || o.AsCone(); },
+     TypePageKind::Radii, "SxTorus"},
+    {[](REAL_OBJECT &o) { return o.ClassName() == "BiCubic Bezier Patch"; },
+     TypePageKind::BezierPatch, "SxBezierPatch"},
+    {[](REAL_OBJECT &o) {
+       return o.AsSolidGroup() != nullptr || o.AsTrimmedSurface() != nullptr;
+     },
+     TypePageKind::Evaluate, "SxEvaluate"},
+    {[](REAL_OBJECT &o) { return o.AsHeightField() != nullptr; },
+     TypePageKind::HeightField, "SxHeightField"},
+    {[](REAL_OBJECT &o) { return o.AsPolynomial() != nullptr; },
+     TypePageKind::Polynomial, "SxPolynomial"},
+    {[](REAL_OBJECT &o) { return o.AsCamera() != nullptr; },
+     TypePageKind::Camera, "SxCamera"},
+    {[](REAL_OBJECT &o) { return o.AsCustom() != nullptr; },
+     TypePageKind::Custom, "SxCustom"},
+};
+
+} // namespace
+
+TypePageKind ChooseTypePage(REAL_OBJECT &object) {
+  for (const PageRule &rule : kRules)
+    if (rule.applies(object))
+      return rule.kind;
+  return TypePageKind::None;
+}
+
+std::string_view TypePageTemplateName(TypePageKind kind) {
+  for (const PageRule &rule : kRules)
+    if (rule.kind == kind)
+      return rule.templateName;
+  return {};
+}
+
+} // namespace tav
