@@ -215,7 +215,7 @@ std::span<const MainCommandEntry> MainCommands::CommandTable() {
       {kCmdViewZoom, [](C c) { c.PressPaletteButton(kZoomButton); }},
       {kCmdViewRotate, [](C c) { c.PressPaletteButton(kRotateButton); }},
       {kCmdSymbolicInversion, [](C c) { c.SwitchSymbolicInversion(); }},
-      {kCmdObjectProperties, [](C) { OpenSelectionProperties(); }, AnySelected},
+      {kCmdObjectProperties, [](C) { OpenSelectionProperties(); }},
   };
   return kTable;
 }

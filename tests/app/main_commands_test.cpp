@@ -66,10 +66,14 @@ TEST(MainCommandsTest, TheTableHoldsEachCommandOnceAndEveryOneIsReachable) {
   for (const MainCommandEntry &entry : MainCommands::CommandTable()) {
     EXPECT_TRUE(seen.insert(entry.id).second) << entry.id << " twice";
     EXPECT_NE(entry.run, nullptr) << entry.id;
-    const bool byKey = std::ranges::any_of(
-        MainAccelerators(), [&](const platform::Accelerator &accelerator) {
-          return accelerator.command == entry.id;
-        });
+    // Enter is read by the main window itself, after its children, which
+    // keep Return for their own default buttons.
+    const bool byKey =
+        entry.id == kCmdObjectProperties ||
+        std::ranges::any_of(MainAccelerators(),
+                            [&](const platform::Accelerator &accelerator) {
+                              return accelerator.command == entry.id;
+                            });
     EXPECT_TRUE(MainMenuHasCommand(entry.id) || byKey) << entry.id;
   }
   for (const platform::Accelerator &accelerator : MainAccelerators()) {

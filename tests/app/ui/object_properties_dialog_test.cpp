@@ -10,6 +10,7 @@
 #include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/scene.h"
+#include "app/scene_views.h"
 #include "app/state.h"
 #include "app/text_block_editor.h"
 #include "app/transform_entry.h"
@@ -29,9 +30,11 @@
 #include "scene/custom.h"
 #include "scene/disc.h"
 #include "scene/height_field.h"
+#include "scene/omni_light.h"
 #include "scene/polynomial.h"
 #include "scene/solid_union.h"
 #include "scene/sphere.h"
+#include "scene/spot_light.h"
 #include "scene/torus.h"
 #include "scene/world.h"
 
@@ -510,6 +513,48 @@ TEST_F(ObjectPropertiesWindowTest, FromTheHierarchyOnlyTheGeneralFields) {
 
   Answer([](TemplateDialog &dialog) { Click(dialog, platform::kIdOk); });
   EXPECT_FALSE(OpenObjectPropertiesFromHierarchy(camera));
+}
+
+// Notes which menus of the viewports are rebuilt.
+class MenuLog : public SceneViews {
+public:
+  explicit MenuLog(std::vector<std::string> &log) : log_(log) {}
+  void CamerasChanged() override { log_.push_back("cameras"); }
+  void SpotlightsChanged() override { log_.push_back("spotlights"); }
+
+private:
+  std::vector<std::string> &log_;
+};
+
+TEST_F(ObjectPropertiesWindowTest, RenamingACameraOrSpotlightRebuildsMenus) {
+  const struct {
+    const char *name;
+    std::function<REAL_OBJECT *()> make;
+    std::vector<std::string> rebuilt;
+  } cases[] = {
+      {"camera",
+       [] {
+         return Camera::Create({0, 0, -10}, {0, 0, 0}, 1, 0).release();
+       },
+       {"cameras"}},
+      {"spot light", [] { return new SpotLight; }, {"spotlights"}},
+      {"omni light", [] { return new OmniLight; }, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    ScopedSceneViews views(std::make_unique<MenuLog>(log));
+    REAL_OBJECT *object = Add(c.make());
+    Open(object, [](TemplateDialog &dialog) {
+      Type(dialog, D::kName, "Renamed");
+      Click(dialog, platform::kIdOk);
+    });
+    EXPECT_EQ(log, c.rebuilt);
+    // An unchanged name rebuilds nothing.
+    Open(object,
+         [](TemplateDialog &dialog) { Click(dialog, platform::kIdOk); });
+    EXPECT_EQ(log, c.rebuilt);
+  }
 }
 
 TEST_F(ObjectPropertiesWindowTest, HidingAnObjectIsReportedToTheTree) {

@@ -1,0 +1,52 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/object_properties.h"
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/state.h"
+#include "app/ui/main_window.h"
+#include "platform/message_box.h"
+#include "scene/object_selection.h"
+#include "scene/sphere.h"
+#include "scene/world.h"
+
+namespace tav {
+namespace {
+
+// Enter in the main window opens the properties of the selection's first
+// member; the dialog only notes the object.
+TEST(MainWindowPropertiesTest, EnterOpensTheFirstSelectedObject) {
+  ScopedProgramRecords records;
+  platform::ScopedMessageBoxRecorder boxes;
+  auto window = std::make_unique<MainWindow>();
+  std::vector<REAL_OBJECT *> opened;
+  PropertiesDialogRunner previous =
+      SetPropertiesDialogRunner([&](platform::WindowHandle owner) {
+        EXPECT_EQ(owner, window->Handle());
+        opened.push_back(TheState().PropertiesObject);
+      });
+
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(boxes.Records().empty());
+
+  auto *first = new Sphere;
+  auto *second = new Sphere;
+  records.TheScene().World().Link(first);
+  records.TheScene().World().Link(second);
+  ObjectSelection &selection = records.TheState().EnsureSelection();
+  selection.Select(first);
+  selection.Select(second);
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  QTest::keyClick(window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(opened, (std::vector<REAL_OBJECT *>{first, first}));
+  SetPropertiesDialogRunner(std::move(previous));
+  window.reset();
+}
+
+} // namespace
+} // namespace tav
