@@ -15,6 +15,7 @@
 #include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/prompt_strings.h"
+#include "app/render_dialog.h"
 #include "app/renderer_mode_dialog.h"
 #include "app/scene.h"
 #include "app/scene_views.h"
@@ -154,7 +155,7 @@ void MainCommands::ExecuteAccelerator(int command) {
 }
 
 // The commands in menu order, then those that only keys give. Directories,
-// Render, the settings dialogs and the hierarchy view join with their
+// the settings dialogs and the hierarchy view join with their
 // dialogs; Undo, Find, Replace and the other grayed items have no function.
 std::span<const MainCommandEntry> MainCommands::CommandTable() {
   using C = MainCommands &;
@@ -190,6 +191,10 @@ std::span<const MainCommandEntry> MainCommands::CommandTable() {
        }},
       {kCmdIncludeFiles,
        [](C c) { EditIncludeText(c.host_.Window(), *TheScene()); }},
+      {kCmdRender,
+       [](C c) {
+         RunRenderDialog(c.host_.Window(), *TheScene(), *TheWorkSpace());
+       }},
       // Settings.
       {kCmdBackgroundWhite, [](C c) { c.SetBackground(false); }},
       {kCmdBackgroundBlack, [](C c) { c.SetBackground(true); }},

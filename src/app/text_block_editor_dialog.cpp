@@ -1,5 +1,7 @@
 #include "app/text_block_editor_dialog.h"
 
+#include <filesystem>
+
 #include "app/edit_string_dialog.h"
 #include "app/scene.h"
 #include "app/state.h"
@@ -12,7 +14,11 @@ namespace {
 using platform::ControlKind;
 using platform::CsDefault;
 using platform::CsDisabled;
+using platform::CsHidden;
 using Editor = TextBlockEditorDialog;
+
+// The dialog's width with the preview column.
+constexpr int kWidthWithPreview = 352;
 
 platform::DialogTemplate BuildTemplate() {
   platform::DialogTemplate t;
@@ -46,6 +52,10 @@ platform::DialogTemplate BuildTemplate() {
        CsDisabled},
       {ControlKind::PushButton, Editor::kPreview, "[Preview]", 220, 172, 54, 14,
        CsDisabled},
+      {ControlKind::Static, Editor::kPreviewLabel, "Preview", 282, 4, 64, 8,
+       CsHidden},
+      {ControlKind::Static, Editor::kPreviewArea, "", 282, 14, 64, 64,
+       CsHidden},
   };
   return t;
 }
@@ -70,6 +80,7 @@ TextBlockEditorDialog::TextBlockEditorDialog(TextBlockLibraries &libraries,
 
 bool TextBlockEditorDialog::OnInitDialog(platform::Dialog &dialog) {
   session_.emplace(libraries_, renderer_, &dialog);
+  MakePreview(dialog);
   platform::SendMessage(&dialog, platform::AppMessages().scanLibraries, 0);
   return true;
 }
@@ -87,6 +98,7 @@ platform::LResult TextBlockEditorDialog::OnMessage(platform::Dialog &dialog,
     session_->ScanLibraries(state_.TextBlockSelection);
   ShowLibraries(dialog);
   ShowBlocks(dialog);
+  UpdatePreview();
   return 1;
 }
 
@@ -137,8 +149,43 @@ void TextBlockEditorDialog::OnCommand(platform::Dialog &dialog, int id,
   }
 }
 
-// The session reports to the dialog, which is going.
-void TextBlockEditorDialog::OnDestroy(platform::Dialog &) { session_.reset(); }
+// The session reports to the dialog, which is going; the preview lives in
+// it.
+void TextBlockEditorDialog::OnDestroy(platform::Dialog &) {
+  preview_.reset();
+  session_.reset();
+}
+
+void TextBlockEditorDialog::MakePreview(platform::Dialog &dialog) {
+  if (libraries_.CurrentCategory() != TextBlockCategory::Textures ||
+      renderer_.Index() != RendererIndex::POV)
+    return;
+  preview_ = MakeTexturePreviewPane(dialog, kPreviewArea, renderer_);
+  if (!preview_)
+    return;
+  dialog.ShowItem(kPreviewLabel, true);
+  dialog.ShowItem(kPreviewArea, true);
+  const platform::Rect size = dialog.DialogUnitsToPixels(
+      {0, 0, kWidthWithPreview, TextBlockEditorDialogTemplate().height});
+  dialog.SetClientSize(size.right, size.bottom);
+}
+
+void TextBlockEditorDialog::UpdatePreview() {
+  if (!preview_)
+    return;
+  const auto library = session_->SelectedLibrary();
+  const auto block = session_->SelectedBlock();
+  const auto &libraries = session_->LibraryNames();
+  const auto &blocks = session_->BlockNames();
+  if (!library || !block || *library >= libraries.size() ||
+      *block >= blocks.size()) {
+    preview_->Clear();
+    return;
+  }
+  preview_->Show(std::filesystem::path(renderer_.IncludeDirectory()) /
+                     libraries[*library],
+                 blocks[*block], session_->Definition());
+}
 
 // The library list is sorted; each line keeps the index of its library.
 void TextBlockEditorDialog::ShowLibraries(platform::Dialog &dialog) {
@@ -174,6 +221,7 @@ void TextBlockEditorDialog::OnLibrariesChanged(platform::Dialog &dialog) {
   session_->SelectLibrary(library);
   if (library)
     ShowBlocks(dialog);
+  UpdatePreview();
 }
 
 void TextBlockEditorDialog::OnBlocksChanged(platform::Dialog &dialog) {
@@ -181,6 +229,7 @@ void TextBlockEditorDialog::OnBlocksChanged(platform::Dialog &dialog) {
                         dialog.GetItemText(kDefinition));
   if (session_->SelectedBlock())
     dialog.SetItemText(kDefinition, session_->Definition());
+  UpdatePreview();
 }
 
 std::optional<std::string>

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/texture_preview_pane.h"
 #include "export/text_block_editor_session.h"
 #include "platform/dialog.h"
 
@@ -20,7 +22,9 @@ class WorkSpace;
 // multi-line edit 105. It opens on the block named by the state's
 // TextBlockSelection, and OK puts the chosen block's name there. Rescan (110)
 // rereads the include files. The buttons for changing libraries and blocks
-// are disabled. Help opens the topic "Text-block editor".
+// are disabled. Help opens the topic "Text-block editor". For POV-Ray's
+// textures the dialog grows by a column that shows a picture of the chosen
+// texture (TexturePreviewPane) when the windows offer one.
 const platform::DialogTemplate &TextBlockEditorDialogTemplate();
 
 class TextBlockEditorDialog : public platform::DialogProcedure {
@@ -35,6 +39,8 @@ public:
   static constexpr int kNew = 108;
   static constexpr int kRename = 109;
   static constexpr int kRescan = 110;
+  static constexpr int kPreviewArea = 111;
+  static constexpr int kPreviewLabel = 112;
 
   TextBlockEditorDialog(TextBlockLibraries &libraries,
                         const RendererInfo &renderer, State &state);
@@ -55,12 +61,15 @@ private:
   void ShowBlocks(platform::Dialog &dialog);
   void OnLibrariesChanged(platform::Dialog &dialog);
   void OnBlocksChanged(platform::Dialog &dialog);
+  void MakePreview(platform::Dialog &dialog);
+  void UpdatePreview();
 
   TextBlockLibraries &libraries_;
   const RendererInfo &renderer_;
   State &state_;
   std::optional<TextBlockEditorSession> session_;
   std::optional<std::string> chosen_;
+  std::unique_ptr<TexturePreviewPane> preview_;
 };
 
 // Runs the dialog on the work space's current category and the renderer of

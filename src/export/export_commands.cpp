@@ -10,6 +10,7 @@
 #include "app/scene.h"
 #include "export/crlf_stream.h"
 #include "export/pov_support.h"
+#include "export/private_temporary_file.h"
 #include "export/render_command.h"
 #include "export/render_dialog_logic.h"
 #include "export/renderer_choice.h"
@@ -109,32 +110,6 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
   }
   return true;
 }
-
-// A fresh private directory, removed with the object.
-class TemporaryDirectory {
-public:
-  TemporaryDirectory() {
-    std::error_code error;
-    std::string pattern =
-        (fs::temp_directory_path(error) / "tav-render-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr)
-      path_ = pattern;
-  }
-  ~TemporaryDirectory() {
-    if (path_.empty())
-      return;
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TemporaryDirectory(const TemporaryDirectory &) = delete;
-  TemporaryDirectory &operator=(const TemporaryDirectory &) = delete;
-
-  bool Made() const { return !path_.empty(); }
-  const fs::path &Path() const { return path_; }
-
-private:
-  fs::path path_;
-};
 
 // The export notes on the error stream; true when there were any: the
 // text is not the scene as it is, which the exit status tells.
@@ -278,7 +253,7 @@ PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
                      const std::string &imagePath,
                      const std::string &searchDirectory) {
   PovRun run;
-  TemporaryDirectory directory;
+  PrivateTemporaryDirectory directory;
   if (!directory.Made()) {
     run.error = "cannot make a temporary directory";
     return run;

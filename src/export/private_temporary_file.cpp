@@ -40,4 +40,20 @@ PrivateTemporaryFile::~PrivateTemporaryFile() {
   fs::remove(path_, ignored);
 }
 
+PrivateTemporaryDirectory::PrivateTemporaryDirectory() {
+  std::error_code error;
+  // mkdtemp makes the directory with mode 0700.
+  std::string pattern =
+      (fs::temp_directory_path(error) / "tav-render-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr)
+    path_ = pattern;
+}
+
+PrivateTemporaryDirectory::~PrivateTemporaryDirectory() {
+  if (path_.empty())
+    return;
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
 } // namespace tav

@@ -25,4 +25,23 @@ private:
   std::filesystem::path path_;
 };
 
+// A new directory "tav-render-XXXXXX" in the system's temporary directory,
+// open to the user alone, removed with everything in it when the object
+// goes. Path() is empty when it could not be made. Renders that need files
+// of their own run in one, never in the program's working directory.
+class PrivateTemporaryDirectory {
+public:
+  PrivateTemporaryDirectory();
+  ~PrivateTemporaryDirectory();
+  PrivateTemporaryDirectory(const PrivateTemporaryDirectory &) = delete;
+  PrivateTemporaryDirectory &
+  operator=(const PrivateTemporaryDirectory &) = delete;
+
+  bool Made() const { return !path_.empty(); }
+  const std::filesystem::path &Path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
 } // namespace tav

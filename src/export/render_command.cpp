@@ -40,6 +40,15 @@ RenderCommand BuildRenderCommand(const RenderSettings &settings,
                                  RendererIndex renderer,
                                  const RendererInfo &info,
                                  std::string_view title) {
+  return BuildRenderCommand(settings, renderer, info, title,
+                            info.ScenesDirectory());
+}
+
+RenderCommand BuildRenderCommand(const RenderSettings &settings,
+                                 RendererIndex renderer,
+                                 const RendererInfo &info,
+                                 std::string_view title,
+                                 std::string_view sceneDirectory) {
   RenderCommand result;
   result.program = info.ExecutableDirectory() + info.ExecutableName();
   result.workingDirectory = info.ScenesDirectory();
@@ -48,7 +57,7 @@ RenderCommand BuildRenderCommand(const RenderSettings &settings,
 
   // A number no renderer has gets the plain form and no options.
   const RendererDialect *dialect = FindDialect(renderer);
-  const std::string scene = info.ScenesDirectory() + std::string(title);
+  const std::string scene = std::string(sceneDirectory) + std::string(title);
   if (dialect != nullptr && dialect->inputOption) {
     command.Option("-i" + scene);
   } else {
@@ -59,7 +68,8 @@ RenderCommand BuildRenderCommand(const RenderSettings &settings,
   // Names longer than a DOS name still get their image of the same name.
   if (!ChangeExtension(image, title, "tga"))
     image = ReplaceExtension(title, "tga");
-  command.Option("-o" + info.ImagesDirectory() + image);
+  result.image = info.ImagesDirectory() + image;
+  command.Option("-o" + result.image);
   command.Text(" ");
 
   if (dialect != nullptr && dialect->addRenderOptions != nullptr)

@@ -25,6 +25,8 @@ struct RenderCommand {
   std::string workingDirectory;
   // The whole command line, as the batch file holds it.
   std::string text;
+  // The image the renderer writes (the -o option's file).
+  std::string image;
 };
 
 // The command line for the renderer on the exported file title (the name
@@ -36,6 +38,13 @@ RenderCommand BuildRenderCommand(const RenderSettings &settings,
                                  RendererIndex renderer,
                                  const RendererInfo &info,
                                  std::string_view title);
+// The same for a scene file written into another directory (ending in
+// '/') than the renderer's scenes directory.
+RenderCommand BuildRenderCommand(const RenderSettings &settings,
+                                 RendererIndex renderer,
+                                 const RendererInfo &info,
+                                 std::string_view title,
+                                 std::string_view sceneDirectory);
 
 // The command line text for the scene's current renderer.
 std::string BuildCommandLine(const Scene &scene, const RendererTable &renderers,

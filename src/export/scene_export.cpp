@@ -143,7 +143,8 @@ bool PrepareRendererDirectories(RendererIndex renderer,
   return dialect->prepareDirectories(info);
 }
 
-bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title) {
+bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title,
+                 std::string *writtenPath) {
   const platform::WindowHandle owner = platform::MainWindow();
   const RendererInfo &info = renderers.RendererInfoFor(scene.Renderer);
   const std::string &extension = info.Extension();
@@ -162,6 +163,8 @@ bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title) {
   }
   PrepareRendererDirectories(scene.Renderer, info);
   ShowExportNotes(notes);
+  if (writtenPath != nullptr)
+    *writtenPath = path;
   return true;
 }
 

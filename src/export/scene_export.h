@@ -71,10 +71,12 @@ bool PrepareRendererDirectories(RendererIndex renderer,
 
 // The Export command: the file dialog, then the scene for its renderer
 // into the chosen file (text with CRLF line ends), then the export notes.
-// title receives the chosen name without path. False when the user
-// cancelled or the file could not be written ("Could not write this file:
-// <path>" and the reason; an existing file stays as it was).
-bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title);
+// title receives the chosen name without path, writtenPath (when given) the
+// whole path. False when the user cancelled or the file could not be
+// written ("Could not write this file: <path>" and the reason; an existing
+// file stays as it was).
+bool ExportScene(Scene &scene, RendererTable &renderers, std::string &title,
+                 std::string *writtenPath = nullptr);
 // The same for the program's scene and renderer descriptions.
 bool ExportScene(std::string &title);
 

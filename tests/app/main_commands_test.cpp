@@ -20,8 +20,8 @@ using platform::MenuItem;
 // say so when chosen. An item leaves this list when its handler joins the
 // table.
 const std::set<int> kNotAvailableYet = {
-    kCmdDirectories,      kCmdRender,      kCmdGridSnapSize, kCmdDragDetail,
-    kCmdViewChangeDetail, kCmdShowObjects, kCmdManipulators, kCmdShowHierarchy,
+    kCmdDirectories, kCmdGridSnapSize, kCmdDragDetail,    kCmdViewChangeDetail,
+    kCmdShowObjects, kCmdManipulators, kCmdShowHierarchy,
 };
 
 void Collect(const std::vector<MenuItem> &items,

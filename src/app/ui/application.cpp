@@ -8,9 +8,13 @@
 #include "app/help_topics.h"
 #include "app/program_directories.h"
 #include "app/program_records.h"
+#include "app/render_start.h"
+#include "app/texture_preview_pane.h"
 #include "app/ui/help_window.h"
 #include "app/ui/main_window.h"
+#include "app/ui/render_window.h"
 #include "app/ui/single_instance.h"
+#include "app/ui/texture_preview.h"
 #include "app/window_classes.h"
 #include "platform/help.h"
 #include "platform/qt/qt_platform.h"
@@ -42,6 +46,16 @@ int RunApplication(int argc, char **argv) {
 
   int result = 0;
   {
+    // POV-Ray runs from the Render dialog are followed in the render window,
+    // made at the first one; the text-block editor shows texture previews.
+    std::unique_ptr<RenderWindow> renderWindow;
+    ScopedRenderFollower follower(
+        [&renderWindow](platform::WindowHandle, const RenderJob &job) {
+          if (!renderWindow)
+            renderWindow = std::make_unique<RenderWindow>();
+          renderWindow->Start(job);
+        });
+    ScopedTexturePreviewPaneFactory previews(MakeQtTexturePreviewPane);
     MainWindow window;
     window.onClosed = [] { QCoreApplication::quit(); };
     instance.Listen([&window](const std::string &path) {

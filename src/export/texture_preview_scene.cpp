@@ -1,0 +1,186 @@
+#include "export/texture_preview_scene.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <system_error>
+
+#include "export/private_temporary_file.h"
+#include "export/renderer_defaults.h"
+#include "export/renderer_info.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Raised whenever the preview scene changes, so that old pictures are not
+// taken for new ones.
+constexpr std::string_view kPreviewVersion = "texture-preview-1";
+
+bool IsIdentifierStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentifierChar(char c) {
+  return IsIdentifierStart(c) || (c >= '0' && c <= '9');
+}
+
+bool IsIdentifier(std::string_view name) {
+  if (name.empty() || !IsIdentifierStart(name.front()))
+    return false;
+  for (const char c : name)
+    if (!IsIdentifierChar(c))
+      return false;
+  return true;
+}
+
+// FNV-1a, 64 bits: stable from run to run, unlike std::hash.
+std::uint64_t Hash(std::string_view text, std::uint64_t hash) {
+  for (const unsigned char c : text) {
+    hash ^= c;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+std::string Hex(std::uint64_t value) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, value >>= 4)
+    text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+  return text;
+}
+
+bool IsExecutableFile(const fs::path &path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::is_regular_file(status))
+    return false;
+  constexpr fs::perms anyExecute =
+      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  return (status.permissions() & anyExecute) != fs::perms::none;
+}
+
+} // namespace
+
+std::optional<TexturePreviewKind>
+TexturePreviewKindOf(std::string_view definition) {
+  std::size_t end = 0;
+  while (end < definition.size() && IsIdentifierChar(definition[end]))
+    ++end;
+  const std::string_view word = definition.substr(0, end);
+  if (word == "texture")
+    return TexturePreviewKind::Texture;
+  if (word == "pigment")
+    return TexturePreviewKind::Pigment;
+  if (word == "normal")
+    return TexturePreviewKind::Normal;
+  if (word == "finish")
+    return TexturePreviewKind::Finish;
+  return std::nullopt;
+}
+
+std::optional<TexturePreviewRequest>
+MakeTexturePreviewRequest(const fs::path &library, std::string_view block,
+                          std::string_view definition) {
+  const std::optional<TexturePreviewKind> kind =
+      TexturePreviewKindOf(definition);
+  // The name and the file name are written into the scene text: only
+  // what cannot end the statement or the string is taken.
+  const std::string fileName = library.filename().string();
+  if (!kind || !IsIdentifier(block) || fileName.empty() ||
+      fileName.find_first_of("\"\\\r\n") != std::string::npos)
+    return std::nullopt;
+  return TexturePreviewRequest{library, std::string(block), *kind};
+}
+
+std::string TexturePreviewSceneText(const TexturePreviewRequest &request) {
+  std::string text = "#version 3.7;\n"
+                     "global_settings { assumed_gamma 1.0 }\n"
+                     "#include \"colors.inc\"\n"
+                     "#include \"";
+  text += request.library.filename().string();
+  text += "\"\n"
+          "camera { location <0, 1.4, -3.6> look_at <0, 0.15, 0> angle 36 }\n"
+          "light_source { <-6, 9, -7> color rgb 1.1 }\n"
+          "light_source { <5, 3, -6> color rgb 0.35 shadowless }\n"
+          "background { color rgb <0.72, 0.78, 0.88> }\n"
+          "plane { y, -1 pigment { checker color rgb 0.92, color rgb 0.3 "
+          "scale 0.5 } }\n"
+          "sphere { <0, 0, 0>, 1\n  ";
+  const std::string &name = request.block;
+  switch (request.kind) {
+  case TexturePreviewKind::Texture:
+    text += "texture { " + name + " }";
+    break;
+  case TexturePreviewKind::Pigment:
+    text += "texture { pigment { " + name + " } finish { phong 0.3 } }";
+    break;
+  case TexturePreviewKind::Normal:
+    text += "texture { pigment { color rgb 0.8 } normal { " + name +
+            " } finish { phong 0.5 } }";
+    break;
+  case TexturePreviewKind::Finish:
+    text += "texture { pigment { color rgb <0.8, 0.25, 0.2> } finish { " +
+            name + " } }";
+    break;
+  }
+  text += "\n}\n";
+  return text;
+}
+
+std::vector<std::string>
+TexturePreviewArguments(const TexturePreviewRequest &request) {
+  const std::string size = std::to_string(kTexturePreviewSize);
+  return {"+I" + std::string(kTexturePreviewSceneName),
+          "+O" + std::string(kTexturePreviewImageName),
+          "+W" + size,
+          "+H" + size,
+          "+FN",
+          "-D",
+          "+A0.3",
+          "+L" + request.library.parent_path().string()};
+}
+
+fs::path TexturePreviewCacheDirectory() {
+  return CacheDirectory() / "texture-previews";
+}
+
+std::optional<fs::path>
+TexturePreviewCachePath(const TexturePreviewRequest &request) {
+  std::error_code error;
+  const fs::path library = fs::absolute(request.library, error);
+  if (error)
+    return std::nullopt;
+  const std::uintmax_t size = fs::file_size(library, error);
+  if (error)
+    return std::nullopt;
+  const fs::file_time_type time = fs::last_write_time(library, error);
+  if (error)
+    return std::nullopt;
+  const auto ticks = time.time_since_epoch().count();
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const std::string &part :
+       {std::string(kPreviewVersion), library.string(), std::to_string(size),
+        std::to_string(ticks), request.block,
+        std::to_string(static_cast<int>(request.kind))}) {
+    hash = Hash(part, hash);
+    hash = Hash(std::string_view("\0", 1), hash);
+  }
+  return TexturePreviewCacheDirectory() /
+         (request.block + "-" + Hex(hash) + ".png");
+}
+
+std::string PovProgram(const RendererInfo &pov) {
+  return pov.ExecutableDirectory() + pov.ExecutableName();
+}
+
+bool PovProgramAvailable(const RendererInfo &pov) {
+  const std::string program = PovProgram(pov);
+  if (program.find('/') != std::string::npos)
+    return IsExecutableFile(program);
+  // A bare name is looked for on PATH, as the program start does.
+  const char *path = std::getenv("PATH");
+  return !program.empty() && !FindOnPath(program, path ? path : "").empty();
+}
+
+} // namespace tav
