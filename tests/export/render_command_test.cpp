@@ -156,6 +156,18 @@ TEST(RenderCommandTest, TheArgumentsAreTheWordsOfTheLine) {
                 "-o/home/a b/images/a_long_scene_name.tga", "-p24", "-r0",
                 "-q31", "-a", "3", "-T0.15", "-S4"}));
 
+  EXPECT_EQ(pov.image, "/home/a b/images/S.tga");
+
+  // A scene file saved elsewhere than the scenes directory is read from
+  // there; the renderer still runs where its option file is.
+  const RenderCommand elsewhere = BuildRenderCommand(
+      settings, RendererIndex::POV, table.RendererInfoFor(RendererIndex::POV),
+      "S.pov", "/tmp/other/");
+  EXPECT_EQ(elsewhere.arguments.front(), "-i/tmp/other/S.pov");
+  EXPECT_EQ(elsewhere.text.find("-i/tmp/other/S.pov -o/home/a b/images/S.tga"),
+            std::string("/usr/bin/povray ").size());
+  EXPECT_EQ(elsewhere.workingDirectory, "/home/a b/scenes/");
+
   platform::ScopedProgramStartRecorder starts;
   EXPECT_TRUE(StartRenderer(pov));
   ASSERT_EQ(starts.Records().size(), 1u);
