@@ -82,8 +82,13 @@ std::vector<std::string> PovRenderOptions(const RenderSettings &settings) {
   std::vector<std::string> options;
   options.push_back("-w" + DecimalText(settings.ImageWidth));
   options.push_back("-h" + DecimalText(settings.ImageHeight));
-  if (settings.AntiAlias == 1)
-    options.push_back("+A" + ThresholdText(settings.AntiAliasThreshold));
+  if (settings.AntiAlias == 1) {
+    // POV-Ray refuses a threshold without a decimal point ("+A0", "+A1").
+    std::string threshold = ThresholdText(settings.AntiAliasThreshold);
+    if (threshold.find_first_of(".e") == std::string::npos)
+      threshold += ".0";
+    options.push_back("+A" + threshold);
+  }
   const unsigned samples =
       settings.AntiAliasSamples > 1 ? settings.AntiAliasSamples : 1u;
   options.push_back("-R" +

@@ -108,7 +108,18 @@ TEST(RenderCommandTest, PolyrayDepthMethodAndAntiAliasOptions) {
               c.options)
         << c.bits << " " << c.method << " " << c.antiAlias;
   }
-  // POV-Ray takes anti-aliasing only when it is adaptive.
+  // POV-Ray takes anti-aliasing only when it is adaptive, and its
+  // threshold only with a decimal point.
+  for (const auto &[threshold, option] :
+       {std::pair{0.0f, " +A0.0 "}, std::pair{1.0f, " +A1.0 "},
+        std::pair{0.3f, " +A0.3 "}}) {
+    RenderSettings settings;
+    settings.AntiAlias = 1;
+    settings.AntiAliasThreshold = threshold;
+    EXPECT_NE(Line(settings, RendererIndex::POV, "A.pov").find(option),
+              std::string::npos)
+        << option;
+  }
   for (std::uint16_t antiAlias : {2, 4, 8, 16}) {
     RenderSettings settings;
     settings.AntiAlias = antiAlias;

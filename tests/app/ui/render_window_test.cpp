@@ -1,0 +1,191 @@
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/program_records.h"
+#include "app/render_dialog.h"
+#include "app/render_start.h"
+#include "app/scene.h"
+#include "app/ui/render_window.h"
+#include "app/work_space.h"
+#include "export/export_commands.h"
+#include "export/texture_preview_scene.h"
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/qt/template_dialog.h"
+#include "support/temp_environment.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::qt::TemplateDialog;
+
+constexpr int kRenderTimeout = 60000; // milliseconds
+
+bool ProcessGone(qint64 pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH;
+}
+
+// Real POV-Ray runs of the demo scene, started from the Render dialog and
+// followed in the render window.
+class RenderWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RendererInfo &pov = Pov();
+    if (!PovProgramAvailable(pov))
+      GTEST_SKIP() << "povray is not installed";
+    pov.SetScenesDirectory((root_ / "scenes/").string());
+    pov.SetImagesDirectory((root_ / "images/").string());
+    std::string error;
+    std::unique_ptr<Scene> demo = LoadSceneForCommand(
+        (fs::path(TAV_SOURCE_DIR) / "examples" / "demo.tav").string(), error);
+    ASSERT_TRUE(demo) << error;
+    ReplaceScene(std::move(demo));
+    TheScene().Renderer = RendererIndex::POV;
+    TheScene().RenderSettings.ImageWidth = 64;
+    TheScene().RenderSettings.ImageHeight = 48;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  RendererInfo &Pov() {
+    return records.TheWorkSpace().Renderers().RendererInfoFor(
+        RendererIndex::POV);
+  }
+  Scene &TheScene() { return records.TheScene(); }
+
+  // The Render button of the dialog, the export going to the scenes
+  // directory under the name.
+  void RenderFromDialog(const std::string &name = "DEMO.pov") {
+    files.Choose((root_ / "scenes" / name).string());
+    scripts.Add([](platform::Dialog &dialog) {
+      auto &shown = dynamic_cast<TemplateDialog &>(dialog);
+      shown.Widget()->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.Widget()));
+      QTest::mouseClick(shown.Item(RenderDialog::kRender), Qt::LeftButton);
+    });
+    RunRenderDialog(nullptr, TheScene(), records.TheWorkSpace());
+  }
+
+  // A render that takes long enough to be stopped.
+  void MakeRenderLong() {
+    RenderSettings &settings = TheScene().RenderSettings;
+    settings.ImageWidth = 4000;
+    settings.ImageHeight = 3000;
+    settings.AntiAlias = 1;
+    settings.AntiAliasThreshold = 0.0f;
+    settings.AntiAliasSamples = 81;
+  }
+
+  bool WaitUntilRendering() {
+    QTest::qWaitFor(
+        [this] {
+          return !window.Running() ||
+                 window.StatusText().startsWith("Rendering:");
+        },
+        kRenderTimeout);
+    return window.Running();
+  }
+
+  fs::path root_ = test::MakeTempDirectory();
+  ScopedProgramRecords records;
+  platform::ScopedMessageBoxRecorder boxes;
+  platform::ScopedDialogScripts scripts;
+  platform::ScopedFileDialogScript files;
+  RenderWindow window;
+  ScopedRenderFollower follower{
+      [this](platform::WindowHandle, const RenderJob &job) {
+        window.Start(job);
+      }};
+  QSignalSpy ended{&window, &RenderWindow::renderEnded};
+};
+
+TEST_F(RenderWindowTest, TheDemoSceneEndsWithItsPictureInTheWindow) {
+  RenderFromDialog();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.isModal());
+  EXPECT_EQ(window.windowTitle(), "Render");
+  ASSERT_TRUE(ended.wait(kRenderTimeout));
+  ASSERT_FALSE(window.Image().isNull()) << window.ErrorText().toStdString();
+  EXPECT_EQ(window.Image().size(), QSize(64, 48));
+  EXPECT_EQ(window.StatusText(), "Rendered 64 x 48 pixels");
+  EXPECT_EQ(window.Progress(), 100);
+  EXPECT_TRUE(window.ErrorText().isEmpty());
+  EXPECT_FALSE(window.CancelButton()->isEnabled());
+  // The picture is not one colour: the scene's objects are in it.
+  const QImage &image = window.Image();
+  EXPECT_NE(image.pixel(32, 40), image.pixel(2, 2));
+
+  // Save image as... writes it as PNG where the file dialog says.
+  const fs::path copy = root_ / "copy.png";
+  files.Choose(copy.string());
+  ASSERT_TRUE(window.SaveButton()->isEnabled());
+  QTest::mouseClick(window.SaveButton(), Qt::LeftButton);
+  QImage saved;
+  ASSERT_TRUE(saved.load(QString::fromStdString(copy.string()), "PNG"));
+  EXPECT_EQ(saved.size(), QSize(64, 48));
+  EXPECT_EQ(files.Records().back().request.defaultExtension, "png");
+  EXPECT_TRUE(boxes.Records().empty());
+}
+
+TEST_F(RenderWindowTest, AMissingIncludeFileShowsPovRaysError) {
+  TheScene().SetIncludeText("#include \"no_such_file_here.inc\"");
+  RenderFromDialog();
+  ASSERT_TRUE(ended.wait(kRenderTimeout));
+  EXPECT_TRUE(window.Image().isNull());
+  EXPECT_EQ(window.StatusText(), "Render failed");
+  const std::string error = window.ErrorText().toStdString();
+  EXPECT_NE(error.find("no_such_file_here.inc"), std::string::npos) << error;
+  EXPECT_NE(error.find("DEMO.pov' line"), std::string::npos) << error;
+  EXPECT_FALSE(window.SaveButton()->isEnabled());
+}
+
+TEST_F(RenderWindowTest, CancelStopsTheRunAndAnotherRenderAsksFirst) {
+  MakeRenderLong();
+  RenderFromDialog();
+  ASSERT_TRUE(WaitUntilRendering()) << window.ErrorText().toStdString();
+  const qint64 first = window.ProcessId();
+  ASSERT_NE(first, 0);
+
+  // Another render while this one runs: No keeps it and starts nothing.
+  boxes.Answer(platform::IdNo);
+  RenderFromDialog("SECOND.pov");
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].text,
+            "A render is still running.\n\rStop it and start the new one ?");
+  EXPECT_EQ(boxes.Records()[0].caption, "Render");
+  EXPECT_EQ(window.ProcessId(), first);
+
+  // Yes stops it for the new one.
+  boxes.Answer(platform::IdYes);
+  RenderFromDialog("THIRD.pov");
+  const qint64 second = window.ProcessId();
+  ASSERT_NE(second, 0);
+  EXPECT_NE(second, first);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ProcessGone(first); },
+                              kRenderTimeout));
+  ASSERT_TRUE(WaitUntilRendering());
+
+  QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
+  ASSERT_TRUE(ended.wait(kRenderTimeout));
+  EXPECT_EQ(window.StatusText(), "Render cancelled");
+  EXPECT_EQ(window.ProcessId(), 0);
+  EXPECT_TRUE(ProcessGone(second));
+  EXPECT_TRUE(window.Image().isNull());
+  EXPECT_EQ(ended.count(), 1);
+}
+
+} // namespace
+} // namespace tav
