@@ -100,7 +100,8 @@ std::string TexturePreviewSceneText(const TexturePreviewRequest &request) {
                      "#include \"";
   text += request.library.filename().string();
   text += "\"\n"
-          "camera { location <0, 1.4, -3.6> look_at <0, 0.15, 0> angle 36 }\n"
+          "camera { location <0, 1.7, -4.6> look_at <0, -0.15, 0> right x "
+          "up y angle 38 }\n"
           "light_source { <-6, 9, -7> color rgb 1.1 }\n"
           "light_source { <5, 3, -6> color rgb 0.35 shadowless }\n"
           "background { color rgb <0.72, 0.78, 0.88> }\n"

@@ -29,8 +29,8 @@ TEST(RenderStartTest, OnlyPovRayIsFollowed) {
           followed.push_back(job.sceneTitle);
         });
     StartRender(nullptr, RendererIndex::POV, Job());
-    for (RendererIndex other : {RendererIndex::Polyray, RendererIndex::Vivid,
-                                RendererIndex::Rayce})
+    for (RendererIndex other :
+         {RendererIndex::Polyray, RendererIndex::Vivid, RendererIndex::Rayce})
       StartRender(nullptr, other, Job());
   }
   StartRender(nullptr, RendererIndex::POV, Job());
@@ -43,8 +43,8 @@ TEST(RenderStartTest, OnlyPovRayIsFollowed) {
   }
   // A followed run opens no display window of its own.
   EXPECT_EQ(FollowedPovArguments(Job().command),
-            (std::vector<std::string>{"-i/s/A.pov", "-o/i/A.tga",
-                                      "POV_TAV.DEF", "-D"}));
+            (std::vector<std::string>{"-i/s/A.pov", "-o/i/A.tga", "POV_TAV.DEF",
+                                      "-D"}));
 }
 
 } // namespace

@@ -31,8 +31,8 @@ Bytes Join(Bytes a, const Bytes &b) {
 }
 
 // Red, green / blue, white as RGBA from the top row down.
-const Bytes kPicture = {255, 0,   0,   255, 0,   255, 0,   255,
-                        0,   0,   255, 255, 255, 255, 255, 255};
+const Bytes kPicture = {255, 0, 0,   255, 0,   255, 0,   255,
+                        0,   0, 255, 255, 255, 255, 255, 255};
 
 TEST(TargaImageTest, ReadsThePixelLayoutsTheRenderersWrite) {
   struct Case {
@@ -52,10 +52,10 @@ TEST(TargaImageTest, ReadsThePixelLayoutsTheRenderersWrite) {
        Join(Header(2, 1, 1, 32, 0x28), {10, 20, 30, 40}),
        {30, 20, 10, 40}},
       {"run-length: a run and a literal packet",
-       Join(Header(10, 3, 1, 24, 0x20),
-            {0x81, 0, 0, 255, 0x00, 255, 0, 0}),
+       Join(Header(10, 3, 1, 24, 0x20), {0x81, 0, 0, 255, 0x00, 255, 0, 0}),
        {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255}},
-      {"grey", Join(Header(3, 2, 1, 8, 0x20), {0, 200}),
+      {"grey",
+       Join(Header(3, 2, 1, 8, 0x20), {0, 200}),
        {0, 0, 0, 255, 200, 200, 200, 255}},
   };
   for (const Case &c : cases) {

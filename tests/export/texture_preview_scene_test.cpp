@@ -60,10 +60,10 @@ TEST(TexturePreviewSceneTest, RefusesNamesThatCouldBreakTheSceneText) {
     const char *library;
     const char *block;
   } cases[] = {
-      {"/inc/a.inc", "T X"},       {"/inc/a.inc", "T}sphere{"},
-      {"/inc/a.inc", "1T"},        {"/inc/a.inc", ""},
-      {"/inc/a\".inc", "T_X"},     {"/inc/a\\b.inc", "T_X"},
-      {"/inc/a\n.inc", "T_X"},     {"/inc/", "T_X"},
+      {"/inc/a.inc", "T X"},   {"/inc/a.inc", "T}sphere{"},
+      {"/inc/a.inc", "1T"},    {"/inc/a.inc", ""},
+      {"/inc/a\".inc", "T_X"}, {"/inc/a\\b.inc", "T_X"},
+      {"/inc/a\n.inc", "T_X"}, {"/inc/", "T_X"},
   };
   for (const Case &c : cases)
     EXPECT_FALSE(MakeTexturePreviewRequest(c.library, c.block, "texture {}"))
@@ -101,8 +101,8 @@ TEST(TexturePreviewSceneTest, TheCacheNameFollowsTheFileAndTheBlock) {
 
 TEST(TexturePreviewSceneTest, PovRayIsThereWhenItsProgramIsExecutable) {
   const fs::path dir = test::MakeTempDirectory();
-  RendererTable table(RendererDirectoryDefaults{
-      dir.string() + "/", "/inc/", "/images/", "/scenes/"});
+  RendererTable table(RendererDirectoryDefaults{dir.string() + "/", "/inc/",
+                                                "/images/", "/scenes/"});
   RendererInfo &pov = table.RendererInfoFor(RendererIndex::POV);
   pov.SetExecutableName("fake-povray");
   EXPECT_EQ(PovProgram(pov), dir.string() + "/fake-povray");

@@ -149,8 +149,9 @@ TEST_F(RenderDialogsTest, OpensOnTheSceneAndOkTakesTheFields) {
   EXPECT_FALSE(TheScene().UseHaze);
   EXPECT_EQ(TheScene().HazeText[0], "fog { distance 9 }");
   EXPECT_EQ(TheScene().BackgroundText[0], "background { Red }");
-  EXPECT_EQ(help.Records(), (std::vector<platform::RecordingHelpHandler::Record>{
-                                {"tav.hlp", "Render"}}));
+  EXPECT_EQ(help.Records(),
+            (std::vector<platform::RecordingHelpHandler::Record>{
+                {"tav.hlp", "Render"}}));
   EXPECT_TRUE(boxes.Records().empty());
 
   // Cancel forgets the fields.
@@ -258,9 +259,7 @@ TEST_F(RenderDialogsTest, QualityKeepsPolyrayGroupsForPolyrayAlone) {
   // POV-Ray: only anti-aliasing can be changed; the other masks come back
   // as they were.
   TheScene().Renderer = RendererIndex::POV;
-  Script([](TemplateDialog &dialog) {
-    Click(dialog, RenderDialog::kQuality);
-  });
+  Script([](TemplateDialog &dialog) { Click(dialog, RenderDialog::kQuality); });
   Script([](TemplateDialog &dialog) {
     EXPECT_EQ(dialog.Title(), "Render Quality Settings");
     for (int i = 0; i < 5; ++i) {
@@ -290,9 +289,7 @@ TEST_F(RenderDialogsTest, QualityKeepsPolyrayGroupsForPolyrayAlone) {
 
   // Polyray: the groups show the masks and the clicks make new ones.
   TheScene().Renderer = RendererIndex::Polyray;
-  Script([](TemplateDialog &dialog) {
-    Click(dialog, RenderDialog::kQuality);
-  });
+  Script([](TemplateDialog &dialog) { Click(dialog, RenderDialog::kQuality); });
   Script([](TemplateDialog &dialog) {
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(Checked(dialog, Quality::kFirstShading + i), i == 0 || i == 2)
@@ -314,7 +311,8 @@ TEST_F(RenderDialogsTest, QualityKeepsPolyrayGroupsForPolyrayAlone) {
   EXPECT_TRUE(boxes.Records().empty());
 }
 
-TEST_F(RenderDialogsTest, QualityRefusesSamplesThatAreNoNumberAndStoresNothing) {
+TEST_F(RenderDialogsTest,
+       QualityRefusesSamplesThatAreNoNumberAndStoresNothing) {
   const RenderSettings before = TheScene().RenderSettings;
   Script([](TemplateDialog &dialog) {
     Click(dialog, Quality::kFirstAntiAlias);

@@ -174,8 +174,8 @@ TEST_F(RenderWindowTest, CancelStopsTheRunAndAnotherRenderAsksFirst) {
   const qint64 second = window.ProcessId();
   ASSERT_NE(second, 0);
   EXPECT_NE(second, first);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ProcessGone(first); },
-                              kRenderTimeout));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return ProcessGone(first); }, kRenderTimeout));
   ASSERT_TRUE(WaitUntilRendering());
 
   QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
