@@ -90,7 +90,7 @@ protected:
   }
 
   bool WaitUntilRendering() {
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [this] {
           return !window.Running() ||
                  window.StatusText().startsWith("Rendering:");
