@@ -147,12 +147,11 @@ RenderWindow::RenderWindow(QWidget *parent)
 }
 
 RenderWindow::~RenderWindow() {
-  // A render still running goes with the window.
-  if (QProcess *process = process_) {
-    process->disconnect(this);
-    process->kill();
+  // A render still running goes with the window, as do stopped ones that
+  // have not ended yet.
+  Detach();
+  for (QProcess *process : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
     process->waitForFinished();
-  }
 }
 
 qint64 RenderWindow::ProcessId() const {

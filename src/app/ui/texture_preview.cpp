@@ -52,7 +52,12 @@ TexturePreview::TexturePreview(QWidget *parent, std::string program,
     ShowText(NeedsPovRayText());
 }
 
-TexturePreview::~TexturePreview() { StopRender(); }
+TexturePreview::~TexturePreview() {
+  StopRender();
+  // No render outlives the preview; each takes its directory with it.
+  for (QProcess *process : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
+    process->waitForFinished();
+}
 
 const QString &TexturePreview::NeedsPovRayText() {
   static const QString text = QStringLiteral("Previews need POV-Ray");
