@@ -11,7 +11,7 @@
 #include "app/about_dialog.h"
 #include "app/help_topics.h"
 #include "app/main_menu.h"
-#include "app/mode_palette_actions.h"
+#include "app/mode_palette.h"
 #include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/prompt_strings.h"
@@ -674,7 +674,7 @@ void MainCommands::SaveSettings() {
 }
 
 void MainCommands::PressPaletteButton(int button) {
-  PressModePaletteButton(button, host_.MessageBar());
+  host_.PressModePaletteButton(button);
 }
 
 void MainCommands::ToggleSwitch(int command) {

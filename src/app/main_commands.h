@@ -38,6 +38,10 @@ public:
   virtual void Close() = 0;
   virtual void TakeFocus() = 0;
   virtual void RepaintViewingArea() = 0;
+  // Presses a button of the mode palette as the user would, so that the
+  // palette shows the choice the commands make; a host without a palette
+  // ignores it.
+  virtual void PressModePaletteButton(int button) { (void)button; }
 };
 
 // What the enabled state of a command depends on.

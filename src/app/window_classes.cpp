@@ -15,7 +15,7 @@ void RegisterProgramWindowClasses() {
   const platform::WindowClass classes[] = {
       {std::string(platform::kAppTitle), StockBrush::LightGray, arrow, false},
       {"Viewport", StockBrush::White, arrow, false},
-      {"Toolbox", StockBrush::White, arrow, false},
+      {"Toolbox", StockBrush::LightGray, arrow, false},
       {"Viewing Area", StockBrush::White, arrow, false},
       {"MessageBar", StockBrush::White, arrow, false},
       {"PositionControlWindow", StockBrush::Hollow,

@@ -16,6 +16,7 @@
 #include "scene/height_field.h"
 #include "scene/omni_light.h"
 #include "scene/polynomial.h"
+#include "scene/spot_light.h"
 #include "scene/wire.h"
 
 namespace tav {
@@ -144,6 +145,21 @@ void WriteLightSource(std::ostream &out, OmniLight &light) {
   WriteVector(out, light.GetLocation());
   out << "\n   color rgb ";
   WriteColour(out, light.Colour.red, light.Colour.green, light.Colour.blue);
+  out << "\n}\n";
+}
+
+void WriteSpotLightSource(std::ostream &out, SpotLight &light) {
+  WriteObjectHeader(out, light);
+  out << "\nlight_source \n{\n   ";
+  WriteVector(out, light.GetLocation());
+  out << "\n   color rgb ";
+  WriteColour(out, light.Colour.red, light.Colour.green, light.Colour.blue);
+  out << "\n   spotlight\n   point_at ";
+  WriteVector(out, light.GetLocation() + light.Direction());
+  out << "\n   radius ";
+  WriteNumber(out, SpotLight::kHotspotAngle);
+  out << "\n   falloff ";
+  WriteNumber(out, SpotLight::kFalloffAngle);
   out << "\n}\n";
 }
 

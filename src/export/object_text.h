@@ -14,6 +14,7 @@ class GROUP;
 class HAS_TEXTURE;
 class OmniLight;
 class REAL_OBJECT;
+class SpotLight;
 class WIRE;
 
 // Pieces of object text that several dialects share; each dialect's file
@@ -66,6 +67,9 @@ bool WriteRefusedObject(std::ostream &out, REAL_OBJECT &object);
 
 // A point light for POV-Ray and Rayce: "light_source { location colour }".
 void WriteLightSource(std::ostream &out, OmniLight &light);
+// A spot light for POV-Ray and Rayce: the point light with its cone, aimed
+// along the light's direction.
+void WriteSpotLightSource(std::ostream &out, SpotLight &light);
 
 // What a wire writes in every dialect: its header and a note that wires are
 // only exported to DXF.

@@ -23,6 +23,7 @@
 #include "scene/polyhedral.h"
 #include "scene/polynomial.h"
 #include "scene/sphere.h"
+#include "scene/spot_light.h"
 #include "scene/torus.h"
 #include "scene/trimmed_surface.h"
 #include "scene/wire.h"
@@ -36,7 +37,8 @@ constexpr RendererIndex kPolyray = RendererIndex::Polyray;
 // Whether the child writes anything into a Polyray file: a join next to a
 // child that writes nothing would leave an operator without an operand.
 bool WritesPolyrayText(REAL_OBJECT &child) {
-  if (child.AsOmniLight() != nullptr || child.AsWire() != nullptr)
+  if (child.AsOmniLight() != nullptr || child.AsSpotLight() != nullptr ||
+      child.AsWire() != nullptr)
     return true;
   return child.AsHasTexture() != nullptr && child.IsVisible();
 }
@@ -157,6 +159,23 @@ void OmniLight::ExportPolyray(std::ostream &out, std::string_view) {
   WriteColour(out, Colour.red, Colour.green, Colour.blue);
   out << ", ";
   WriteVector(out, GetLocation());
+  out << '\n';
+}
+
+// Polyray's spot light: colour, location, the point it shines at, the
+// tightness of its edge, then the hotspot and falloff angles.
+void SpotLight::ExportPolyray(std::ostream &out, std::string_view) {
+  WriteObjectHeader(out, *this);
+  out << "\nspot_light ";
+  WriteColour(out, Colour.red, Colour.green, Colour.blue);
+  out << ", ";
+  WriteVector(out, GetLocation());
+  out << ", ";
+  WriteVector(out, GetLocation() + Direction());
+  out << ", 1, ";
+  WriteNumber(out, kHotspotAngle);
+  out << ", ";
+  WriteNumber(out, kFalloffAngle);
   out << '\n';
 }
 

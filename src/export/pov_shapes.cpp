@@ -25,6 +25,7 @@
 #include "scene/solid_intersection.h"
 #include "scene/solid_union.h"
 #include "scene/sphere.h"
+#include "scene/spot_light.h"
 #include "scene/torus.h"
 #include "scene/wire.h"
 #include "scene/world.h"
@@ -59,6 +60,10 @@ void World::ExportPOV(std::ostream &out, std::string_view) {
 
 void OmniLight::ExportPOV(std::ostream &out, std::string_view) {
   WriteLightSource(out, *this);
+}
+
+void SpotLight::ExportPOV(std::ostream &out, std::string_view) {
+  WriteSpotLightSource(out, *this);
 }
 
 void WIRE::ExportPOV(std::ostream &out, std::string_view) {

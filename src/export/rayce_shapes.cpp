@@ -24,6 +24,7 @@
 #include "scene/solid_intersection.h"
 #include "scene/solid_union.h"
 #include "scene/sphere.h"
+#include "scene/spot_light.h"
 #include "scene/torus.h"
 #include "scene/wire.h"
 #include "scene/world.h"
@@ -77,6 +78,10 @@ void World::ExportRayce(std::ostream &out, std::string_view) {
 
 void OmniLight::ExportRayce(std::ostream &out, std::string_view) {
   WriteLightSource(out, *this);
+}
+
+void SpotLight::ExportRayce(std::ostream &out, std::string_view) {
+  WriteSpotLightSource(out, *this);
 }
 
 void WIRE::ExportRayce(std::ostream &out, std::string_view) {

@@ -90,6 +90,13 @@ public:
   virtual ColorRef SetTextColor(ColorRef color) = 0;
   virtual BackgroundMode SetBackgroundMode(BackgroundMode mode) = 0;
 
+  // Width (x) and height (y) of the text in the context's font, for placing
+  // it; contexts that do not measure text answer (0, 0).
+  virtual Point TextExtent(std::string_view text) const {
+    (void)text;
+    return {};
+  }
+
   // Size of the drawing surface in device pixels.
   virtual int DeviceWidth() const = 0;
   virtual int DeviceHeight() const = 0;

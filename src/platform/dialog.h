@@ -141,6 +141,15 @@ public:
     (void)state;
     (void)dc;
   }
+  // The brush that the dialog's own background (no kind) or its controls of
+  // the kind are painted on; nothing keeps the default colours. Asked once
+  // for the dialog and each control, when the dialog is built.
+  virtual std::optional<StockBrush>
+  OnControlBrush(Dialog &dialog, std::optional<ControlKind> kind) {
+    (void)dialog;
+    (void)kind;
+    return std::nullopt;
+  }
   // Registered messages sent or posted to the dialog.
   virtual LResult OnMessage(Dialog &dialog, unsigned message, WParam wParam,
                             LParam lParam) {
@@ -193,6 +202,9 @@ public:
   virtual Rect ClientRect() const = 0;
   virtual void SetClientSize(int width, int height) = 0;
   virtual void MoveDialog(int x, int y) = 0; // child dialogs, in the parent
+  // Shows or hides a modeless dialog (pages that take turns in one place).
+  virtual void ShowDialog(bool shown) = 0;
+  virtual bool IsDialogShown() const = 0;
   // The dialog font's average character width and height in pixels: four
   // horizontal and eight vertical dialog units.
   virtual int BaseUnitX() const = 0;

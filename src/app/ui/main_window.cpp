@@ -12,6 +12,7 @@
 #include "app/message_bar_layout.h"
 #include "app/ui/message_bar.h"
 #include "app/ui/object_properties_dialog.h"
+#include "app/ui/toolbox_window.h"
 #include "app/window_placement.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_text.h"
@@ -22,21 +23,12 @@
 namespace tav {
 namespace {
 
-constexpr std::string_view kToolboxClass = "Toolbox";
 // How often a scene sent by a later start waits for a modal dialog to end.
 constexpr int kModalRetryMs = 250;
 
 QRect ToQRect(const platform::Rect &r) {
   return QRect(r.left, r.top, r.Width(), r.Height());
 }
-
-// The toolbox column until the toolbox exists.
-class EmptyToolbox : public QWidget {
-public:
-  explicit EmptyToolbox(QWidget *parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-  }
-};
 
 } // namespace
 
@@ -73,9 +65,7 @@ MainWindow::MainWindow(QWidget *parent)
   viewingArea_ = new ViewingArea(client_);
   viewingArea_->SetScenePathSource([this] { return commands_.ScenePath(); });
   messageBar_ = new tav::MessageBar(client_);
-  toolbox_ = new EmptyToolbox(client_);
-  toolboxWindow_ = std::make_unique<platform::qt::WidgetWindow>(
-      toolbox_, std::string(kToolboxClass));
+  toolbox_ = new ToolboxWindow(client_);
 
   menu_ = std::make_unique<platform::qt::QtMenu>(
       menuBar(), MainMenuTemplate(),
@@ -106,6 +96,12 @@ platform::Menu &MainWindow::Menu() { return *menu_; }
 
 platform::MessageTarget *MainWindow::MessageBar() {
   return messageBar_->Handle();
+}
+
+platform::MessageTarget *MainWindow::Toolbox() { return toolbox_->Handle(); }
+
+void MainWindow::PressModePaletteButton(int button) {
+  toolbox_->Tools().PressPaletteButton(button);
 }
 
 void MainWindow::SetTitle(const std::string &title) {

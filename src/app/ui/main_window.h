@@ -15,6 +15,7 @@ class QShortcut;
 namespace tav {
 
 class MessageBar;
+class ToolboxWindow;
 class ViewingArea;
 namespace platform::qt {
 class QtMenu;
@@ -25,7 +26,8 @@ class QtMenu;
 // accelerators, and three child windows, the viewing area ("Viewing Area"),
 // the toolbox column of 110 pixels at the right ("Toolbox") and the message
 // bar of 25 pixels at the bottom ("MessageBar"). It runs the commands of
-// MainCommands and handles "Selection Changed" and "Vector Found".
+// MainCommands and handles "Selection Changed" and "Vector Found"; the view
+// mode and working plane commands press the toolbox's mode palette.
 // Closing it asks about unsaved work, empties the selection and calls
 // onClosed.
 class MainWindow : public QMainWindow, private MainWindowHost {
@@ -40,7 +42,7 @@ public:
   platform::qt::QtMenu &MainMenu() { return *menu_; }
   tav::MessageBar &Bar() { return *messageBar_; }
   QWidget *ViewingAreaWidget() const;
-  QWidget *ToolboxWidget() const { return toolbox_; }
+  ToolboxWindow *ToolboxWidget() const { return toolbox_; }
 
   // Shows the window where it stood when the program last ended (as saved
   // in TAV.INI), else at 80 % of the screen; maximised unless it was not.
@@ -68,11 +70,12 @@ private:
   platform::WindowHandle Window() override { return &window_; }
   platform::Menu &Menu() override;
   platform::MessageTarget *MessageBar() override;
-  platform::MessageTarget *Toolbox() override { return toolboxWindow_.get(); }
+  platform::MessageTarget *Toolbox() override;
   void SetTitle(const std::string &title) override;
   void Close() override { close(); }
   void TakeFocus() override;
   void RepaintViewingArea() override;
+  void PressModePaletteButton(int button) override;
 
   platform::LResult OnMessage(unsigned message, platform::WParam wParam,
                               platform::LParam lParam);
@@ -85,9 +88,8 @@ private:
   MainCommands commands_;
   ClientArea *client_ = nullptr;
   ViewingArea *viewingArea_ = nullptr;
-  QWidget *toolbox_ = nullptr;
+  ToolboxWindow *toolbox_ = nullptr;
   tav::MessageBar *messageBar_ = nullptr;
-  std::unique_ptr<platform::qt::WidgetWindow> toolboxWindow_;
   std::unique_ptr<platform::qt::QtMenu> menu_;
   std::vector<QShortcut *> accelerators_;
   bool closed_ = false;

@@ -173,6 +173,16 @@ void QtDeviceContext::TextOut(int x, int y, std::string_view text) {
   painter.drawText(at.x, at.y + metrics.ascent(), string);
 }
 
+Point QtDeviceContext::TextExtent(std::string_view text) const {
+  // The font TextOut would take (an image context paints with its own
+  // painter, made on first use).
+  const QFont font = font_                        ? *font_
+                     : (ownPainter_ || !painter_) ? QApplication::font()
+                                                  : painter_->font();
+  const QFontMetrics metrics(font);
+  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
 Pen QtDeviceContext::SelectPen(const Pen &pen) {
   Pen previous = pen_;
   pen_ = pen;

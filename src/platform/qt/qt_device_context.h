@@ -31,6 +31,7 @@ public:
   void Polygon(std::span<const Point> points) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void TextOut(int x, int y, std::string_view text) override;
+  Point TextExtent(std::string_view text) const override;
   Pen SelectPen(const Pen &pen) override;
   StockBrush SelectBrush(StockBrush brush) override;
   RasterOp SetRasterOp(RasterOp op) override;

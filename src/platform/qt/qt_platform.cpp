@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/template_dialog.h"
+#include "platform/qt/tool_window_filter.h"
 #include "platform/qt/widget_window.h"
 #include "platform/registered_messages.h"
 
@@ -40,6 +42,13 @@ void InstallQtPlatform() {
   SetFileDialogHandler(std::make_unique<QtFileDialogHandler>());
   SetColourDialogHandler(std::make_unique<QtColourDialogHandler>());
   SetCursorHandler(std::make_unique<QtCursorHandler>());
+  if (qApp != nullptr) {
+    static QPointer<ToolWindowFilter> filter;
+    if (!filter) {
+      filter = new ToolWindowFilter(qApp);
+      qApp->installEventFilter(filter);
+    }
+  }
   // Posted messages are delivered from the event loop, nested loops of modal
   // dialogs included.
   SetPostedMessageWaker([] {

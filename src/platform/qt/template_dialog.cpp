@@ -16,6 +16,7 @@
 
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_text.h"
+#include "platform/window_class.h"
 
 namespace tav::platform::qt {
 namespace {
@@ -104,6 +105,7 @@ TemplateDialog::TemplateDialog(WindowHandle owner,
   widget_->onEscape = [this] { UserPressEscape(); };
   widget_->closing = [this] { return ended_; };
   Build(dialogTemplate);
+  ApplyBrushes();
   RegisterWindow(this);
 }
 
@@ -161,6 +163,45 @@ void TemplateDialog::Build(const DialogTemplate &dialogTemplate) {
     if (control.kind == ControlKind::GroupBox)
       control.widget->lower();
     Connect(control);
+  }
+}
+
+// The dialog and the controls the procedure asks for are painted on its
+// brushes.
+void TemplateDialog::ApplyBrushes() {
+  const auto paint = [](QWidget *widget, StockBrush brush,
+                        std::initializer_list<QPalette::ColorRole> roles) {
+    const std::optional<ColorRef> colour = StockBrushColor(brush);
+    if (!colour)
+      return;
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : roles)
+      palette.setColor(
+          role, QColor(RedOf(*colour), GreenOf(*colour), BlueOf(*colour)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+  };
+  if (std::optional<StockBrush> brush =
+          procedure_.OnControlBrush(*this, std::nullopt)) {
+    paint(widget_, *brush, {QPalette::Window});
+    // Grayed text stays readable on the brush, as the system's gray text.
+    QPalette palette = widget_->palette();
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    widget_->setPalette(palette);
+  }
+  for (Control &control : controls_) {
+    std::optional<StockBrush> brush =
+        procedure_.OnControlBrush(*this, control.kind);
+    if (!brush)
+      continue;
+    if (control.kind == ControlKind::Edit ||
+        control.kind == ControlKind::ComboBox ||
+        control.kind == ControlKind::ListBox)
+      paint(control.widget, *brush, {QPalette::Base, QPalette::Window});
+    else
+      paint(control.widget, *brush, {QPalette::Window, QPalette::Button});
   }
 }
 
@@ -414,6 +455,68 @@ void TemplateDialog::SetLabelText(QLabel *label, const std::string &text,
   label->setText(hasBuddy ? display : WithoutMnemonics(display));
 }
 
+namespace {
+
+// The letter after the first single '&' of a caption; null when none.
+QChar MnemonicOf(const std::string &caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&')
+      continue;
+    if (caption[i + 1] != '&')
+      return QChar(caption[i + 1]).toLower();
+    ++i;
+  }
+  return QChar();
+}
+
+} // namespace
+
+void TemplateDialog::KeepMnemonicsInside() {
+  mnemonicsInside_ = true;
+  for (Control &control : controls_)
+    if (IsButton(control.kind))
+      static_cast<QAbstractButton *>(control.widget)
+          ->setShortcut(QKeySequence());
+}
+
+const TemplateDialog::Control *
+TemplateDialog::MnemonicControl(QChar letter) const {
+  if (!widget_ || letter.isNull())
+    return nullptr;
+  const QChar wanted = letter.toLower();
+  for (const Control &control : controls_) {
+    const bool button = IsButton(control.kind);
+    const bool label = control.kind == ControlKind::Static &&
+                       static_cast<QLabel *>(control.widget)->buddy();
+    if (!(button || label) || !control.widget->isEnabled() ||
+        control.widget->isHidden())
+      continue;
+    const std::string caption = button ? GetItemText(control.id) : control.text;
+    if (MnemonicOf(caption) == wanted)
+      return &control;
+  }
+  return nullptr;
+}
+
+bool TemplateDialog::HasMnemonic(QChar letter) const {
+  return MnemonicControl(letter) != nullptr;
+}
+
+bool TemplateDialog::PressMnemonic(QChar letter) {
+  const Control *control = MnemonicControl(letter);
+  if (control == nullptr)
+    return false;
+  if (IsButton(control->kind)) {
+    control->widget->setFocus(Qt::ShortcutFocusReason);
+    static_cast<QAbstractButton *>(control->widget)->click();
+  } else {
+    static_cast<QLabel *>(control->widget)
+        ->buddy()
+        ->setFocus(Qt::ShortcutFocusReason);
+  }
+  return true;
+}
+
 void TemplateDialog::Initialise() {
   bool defaultFocus = procedure_.OnInitDialog(*this);
   if (defaultFocus && !ended_ && widget_) {
@@ -536,6 +639,9 @@ void TemplateDialog::SetItemText(int id, std::string_view text) {
   case ControlKind::CheckBox:
   case ControlKind::RadioButton:
     static_cast<QAbstractButton *>(control->widget)->setText(display);
+    if (mnemonicsInside_)
+      static_cast<QAbstractButton *>(control->widget)
+          ->setShortcut(QKeySequence());
     break;
   case ControlKind::GroupBox:
     static_cast<QGroupBox *>(control->widget)->setTitle(display);
@@ -651,6 +757,15 @@ void TemplateDialog::SetClientSize(int width, int height) {
 void TemplateDialog::MoveDialog(int x, int y) {
   if (widget_)
     widget_->move(x, y);
+}
+
+void TemplateDialog::ShowDialog(bool shown) {
+  if (widget_ && !ended_)
+    widget_->setVisible(shown);
+}
+
+bool TemplateDialog::IsDialogShown() const {
+  return widget_ && !widget_->isHidden();
 }
 
 QListWidget *TemplateDialog::ListOf(int id) const {

@@ -40,6 +40,14 @@ public:
   int Exec();
   int Result() const { return result_; }
 
+  // The dialog's mnemonics act only while the focus is inside it (a tool
+  // window's): the window-wide shortcuts of its buttons go.
+  void KeepMnemonicsInside();
+  // Presses the enabled, shown button whose mnemonic is the letter (or
+  // moves the focus to the control a label names); false when none has it.
+  bool PressMnemonic(QChar letter);
+  bool HasMnemonic(QChar letter) const;
+
   QDialog *Widget() const { return widget_; }
   QWidget *ProvidedWidget() const override { return widget_; }
   QWidget *Item(int id) const;
@@ -69,6 +77,8 @@ public:
   Rect ClientRect() const override;
   void SetClientSize(int width, int height) override;
   void MoveDialog(int x, int y) override;
+  void ShowDialog(bool shown) override;
+  bool IsDialogShown() const override;
   int BaseUnitX() const override { return baseX_; }
   int BaseUnitY() const override { return baseY_; }
   int AddString(int id, std::string_view text) override;
@@ -110,6 +120,7 @@ private:
   class Quiet;
 
   void Build(const DialogTemplate &dialogTemplate);
+  void ApplyBrushes();
   QWidget *MakeWidget(const ControlTemplate &control, int group);
   void Connect(Control &control);
   void Notify(int id, Notification code);
@@ -117,6 +128,7 @@ private:
   void OnScrollAction(Control &control, int action);
   void PaintOwnerDrawn(const Control &control, QPainter &painter);
   void SetLabelText(QLabel *label, const std::string &text, bool hasBuddy);
+  const Control *MnemonicControl(QChar letter) const;
   QListWidget *ListOf(int id) const;
   Control *Find(int id);
   const Control *Find(int id) const;
@@ -135,6 +147,7 @@ private:
   bool inLoop_ = false;
   int result_ = -1;
   int quiet_ = 0;
+  bool mnemonicsInside_ = false;
 };
 
 // Makes TemplateDialogs for DialogBox and CreateDialog; modal dialogs run a

@@ -20,6 +20,7 @@
 #include "app/state.h"
 #include "app/ui/main_window.h"
 #include "app/ui/message_bar.h"
+#include "app/ui/toolbox_window.h"
 #include "app/work_space.h"
 #include "geometry/symbolic_inversion.h"
 #include "platform/dialog.h"

@@ -327,6 +327,18 @@ light_source
    color rgb < 1, 0.784314, 0.501961 >
 }
 
+// Object type: SpotLight
+// Name: Spot
+light_source 
+{
+   < 0, 0, 0 >
+   color rgb < 1, 1, 1 >
+   spotlight
+   point_at < 0, 0, 1 >
+   radius 20
+   falloff 30
+}
+
 // Object type: Line
 // Name: Rod
 // Wire objects are only exported to DXF, not Rayce, skipped.

@@ -1,0 +1,170 @@
+#include "app/toolbox_page.h"
+
+#include <filesystem>
+
+#include "app/modify_button_states.h"
+#include "app/page_button_caption.h"
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/state.h"
+#include "app/text_block_editor.h"
+#include "platform/message_box.h"
+#include "platform/registered_messages.h"
+#include "scene/object_selection.h"
+#include "scene/world.h"
+
+namespace tav {
+namespace {
+
+const std::vector<platform::FileFilter> kImageFilters = {
+    {"Targa Files (*.TGA)", "*.tga"}};
+
+platform::MessageTarget *MessageBar() {
+  return platform::FindWindow("MessageBar");
+}
+
+bool IsButton(platform::ControlKind kind) {
+  using platform::ControlKind;
+  return kind == ControlKind::PushButton ||
+         kind == ControlKind::OwnerDrawButton ||
+         kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
+} // namespace
+
+ToolboxPage::ToolboxPage(int index, ToolboxState &state)
+    : index_(index), state_(state) {}
+
+bool ToolboxPage::OnInitDialog(platform::Dialog &dialog) {
+  if (index_ == PageIndex(PageKind::Light, kModifyValue)) {
+    platform::ColourRequest &request = state_.colourRequest;
+    request.owner = &dialog;
+    request.customColours.fill(0);
+    request.flags = platform::CcRgbInit | platform::CcFullOpen;
+  }
+  ApplySelection(dialog);
+  return true;
+}
+
+void ToolboxPage::OnCommand(platform::Dialog &dialog, int id,
+                            platform::Notification code) {
+  const PageKind kind = KindOfPage(index_);
+  if (IsCreatePage(index_)) {
+    const CreateCommand *command = FindCreateCommand(kind, id);
+    const bool fromList = id == kLibraryList;
+    const bool started = fromList
+                             ? code == platform::Notification::SelectionChanged
+                             : code == platform::Notification::Clicked;
+    if (command && started) {
+      StartPointPick(&dialog, id, command->prompt, MessageBar());
+      return;
+    }
+    if (command)
+      return;
+  }
+  if (code != platform::Notification::Clicked)
+    return;
+  // Commands that come with a later version say so rather than do nothing.
+  const std::string text = "\"" + dialog.GetItemText(id) +
+                           "\" is not available in this version of TAV.";
+  platform::MessageBox(&dialog, text, platform::kAppTitle,
+                       platform::MbOk | platform::MbIconInformation);
+}
+
+void ToolboxPage::OnDrawItem(platform::Dialog &dialog, int id,
+                             const platform::DrawItemState &state,
+                             platform::DeviceContext &dc) {
+  DrawPageButtonCaption(dc, state, dialog.GetItemText(id));
+}
+
+std::optional<platform::StockBrush>
+ToolboxPage::OnControlBrush(platform::Dialog &,
+                            std::optional<platform::ControlKind> kind) {
+  // List boxes, buttons and static texts keep their own colours.
+  if (kind && (*kind == platform::ControlKind::ListBox || IsButton(*kind) ||
+               *kind == platform::ControlKind::Static))
+    return std::nullopt;
+  return kPageBrush;
+}
+
+platform::LResult ToolboxPage::OnMessage(platform::Dialog &dialog,
+                                         unsigned message,
+                                         platform::WParam wParam,
+                                         platform::LParam lParam) {
+  const auto &messages = platform::AppMessages();
+  if (message == messages.selectionChanged) {
+    ApplySelection(dialog);
+    return 1;
+  }
+  if (message != messages.vectorFound || !IsCreatePage(index_))
+    return 0;
+  const auto *picked = platform::FromLParam<const Vector3>(lParam);
+  const CreateCommand *command =
+      FindCreateCommand(KindOfPage(index_), static_cast<int>(wParam));
+  if (picked == nullptr || command == nullptr)
+    return 0;
+  // The point lives only while the message is handled; the editor and the
+  // file dialog may run before the object is made.
+  const Vector3 point = *picked;
+  MakeObjectAt(*command, point, SourcesFor(dialog));
+  return 1;
+}
+
+void ToolboxPage::OnDestroy(platform::Dialog &) {
+  if (index_ == PageIndex(PageKind::Group, kCreateValue))
+    state_.libraryScene.reset();
+}
+
+void ToolboxPage::ApplySelection(platform::Dialog &dialog) {
+  Scene *scene = TheScene();
+  const std::vector<ButtonState> states = SelectionButtonStates(
+      index_, TheState().Selection(), scene ? &scene->World() : nullptr,
+      state_.libraryScene != nullptr);
+  for (const ButtonState &button : states)
+    dialog.EnableItem(button.id, button.enabled);
+}
+
+CreationSources ToolboxPage::SourcesFor(platform::Dialog &dialog) {
+  CreationSources sources;
+  sources.chooseTextBlock = [](TextBlockCategory category) {
+    return app::RunTextBlockEditor(category, {});
+  };
+  sources.chooseImageFile = [this, &dialog] { return ChooseImageFile(dialog); };
+  sources.chosenLibraryObject = [this, &dialog] {
+    return ChosenLibraryObject(dialog);
+  };
+  return sources;
+}
+
+// The height-field image dialog: Targa files, starting where the previous
+// one ended.
+std::optional<platform::FileDialogResult>
+ToolboxPage::ChooseImageFile(platform::Dialog &dialog) {
+  platform::FileDialogRequest &request = state_.imageRequest;
+  request.owner = &dialog;
+  request.filters = kImageFilters;
+  request.filterIndex = 1;
+  request.fileName.clear();
+  request.defaultExtension = "tga";
+  request.flags = platform::OfnHideReadOnly | platform::OfnPathMustExist |
+                  platform::OfnFileMustExist;
+  std::optional<platform::FileDialogResult> chosen =
+      platform::GetOpenFileName(request);
+  if (chosen)
+    request.initialDirectory =
+        std::filesystem::path(chosen->path).parent_path().string();
+  return chosen;
+}
+
+// The library object of the list's chosen line: line i is child i of the
+// library's world.
+REAL_OBJECT *ToolboxPage::ChosenLibraryObject(platform::Dialog &dialog) {
+  const int line = dialog.CurrentSelection(kLibraryList);
+  if (line < 0 || !state_.libraryScene)
+    return nullptr;
+  const World &world = state_.libraryScene->World();
+  const auto index = static_cast<std::size_t>(line);
+  return index < world.ChildCount() ? world.Child(index) : nullptr;
+}
+
+} // namespace tav

@@ -1,0 +1,36 @@
+#include "app/toolbox_page_table.h"
+
+namespace tav {
+namespace {
+
+constexpr ToolboxPageKind kKinds[kPageKindCount] = {
+    {PageKind::Solid, "Solid", "CreateSolid", "ModifySolid"},
+    {PageKind::Surface, "Surface", "CreateSurface", "ModifySurface"},
+    {PageKind::Wire, "Wire", "CreateWire", "ModifyWire"},
+    {PageKind::Group, "Group", "CreateGroup", "ModifyGroup"},
+    {PageKind::Camera, "Camera", "CreateCamera", "ModifyCamera"},
+    {PageKind::Light, "Light", "CreateLight", "ModifyLight"},
+};
+
+} // namespace
+
+std::span<const ToolboxPageKind> ToolboxPageKinds() { return kKinds; }
+
+std::string_view PageTemplateName(int index) {
+  if (index < 0 || index >= kToolboxPageCount)
+    return {};
+  const ToolboxPageKind &kind = kKinds[index / 2];
+  return IsCreatePage(index) ? kind.createTemplate : kind.modifyTemplate;
+}
+
+int ToolboxChoice::Press(int button) {
+  if (button >= kFirstKindRadio && button < kFirstKindRadio + kPageKindCount)
+    kind_ = static_cast<PageKind>(button - kFirstKindRadio);
+  else if (button == kCreateRadio)
+    value_ = kCreateValue;
+  else if (button == kModifyRadio)
+    value_ = kModifyValue;
+  return Page();
+}
+
+} // namespace tav
