@@ -8,6 +8,7 @@
 #include "app/scene_views.h"
 #include "app/special_lists.h"
 #include "app/state.h"
+#include "geometry/plane_geometry.h"
 #include "manipulation/control.h"
 #include "platform/registered_messages.h"
 #include "scene/bezier_patch.h"
@@ -225,7 +226,9 @@ std::unique_ptr<REAL_OBJECT> BuildObjectAt(const CreateCommand &command,
 REAL_OBJECT *MakeObjectAt(const CreateCommand &command, const Vector3 &point,
                           const CreationSources &sources) {
   Scene *scene = TheScene();
-  if (scene == nullptr)
+  // A click whose viewing ray runs along the working plane hits no point of
+  // it.
+  if (scene == nullptr || point == kParallelLinePoint)
     return nullptr;
   std::unique_ptr<REAL_OBJECT> object = BuildObjectAt(command, point, sources);
   if (!object)

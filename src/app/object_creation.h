@@ -68,7 +68,8 @@ std::unique_ptr<REAL_OBJECT> BuildObjectAt(const CreateCommand &command,
 // What a picked point does: the object is built, linked under the scene's
 // world, drawn in the four views and, for cameras and lights, the scene's
 // lists are rebuilt. Returns the new object, or null when nothing resulted
-// (nothing changes then).
+// (nothing changes then), also for the point a click gives when its ray runs
+// along the working plane.
 REAL_OBJECT *MakeObjectAt(const CreateCommand &command, const Vector3 &point,
                           const CreationSources &sources);
 

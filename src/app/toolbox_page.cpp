@@ -19,6 +19,9 @@ namespace {
 const std::vector<platform::FileFilter> kImageFilters = {
     {"Targa Files (*.TGA)", "*.tga"}};
 
+constexpr std::string_view kNotAvailableYet =
+    "This command is not available yet.";
+
 platform::MessageTarget *MessageBar() {
   return platform::FindWindow("MessageBar");
 }
@@ -51,7 +54,7 @@ void ToolboxPage::OnCommand(platform::Dialog &dialog, int id,
   const PageKind kind = KindOfPage(index_);
   if (IsCreatePage(index_)) {
     const CreateCommand *command = FindCreateCommand(kind, id);
-    const bool fromList = id == kLibraryList;
+    const bool fromList = kind == PageKind::Group && id == kLibraryList;
     const bool started = fromList
                              ? code == platform::Notification::SelectionChanged
                              : code == platform::Notification::Clicked;
@@ -65,9 +68,7 @@ void ToolboxPage::OnCommand(platform::Dialog &dialog, int id,
   if (code != platform::Notification::Clicked)
     return;
   // Commands that come with a later version say so rather than do nothing.
-  const std::string text = "\"" + dialog.GetItemText(id) +
-                           "\" is not available in this version of TAV.";
-  platform::MessageBox(&dialog, text, platform::kAppTitle,
+  platform::MessageBox(&dialog, kNotAvailableYet, platform::kAppTitle,
                        platform::MbOk | platform::MbIconInformation);
 }
 

@@ -1,0 +1,551 @@
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/main_menu.h"
+#include "app/message_bar_texts.h"
+#include "app/mode_palette.h"
+#include "app/program_records.h"
+#include "app/prompt_strings.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "app/text_block_editor.h"
+#include "app/toolbox_page_table.h"
+#include "app/ui/main_window.h"
+#include "app/ui/message_bar.h"
+#include "app/ui/toolbox_window.h"
+#include "app/window_classes.h"
+#include "export/pov_support.h"
+#include "export/renderer_defaults.h"
+#include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/program_start.h"
+#include "platform/tool_windows.h"
+#include "scene/bezier_patch.h"
+#include "scene/box.h"
+#include "scene/camera.h"
+#include "scene/cubic_bezier_curve.h"
+#include "scene/custom.h"
+#include "scene/disc.h"
+#include "scene/height_field.h"
+#include "scene/object_selection.h"
+#include "scene/omni_light.h"
+#include "scene/polynomial.h"
+#include "scene/sphere.h"
+#include "scene/spot_light.h"
+#include "scene/world.h"
+#include "support/temp_environment.h"
+#include "views/ui/viewing_area.h"
+#include "views/ui/viewing_area_fixture.h"
+#include "views/ui/viewport_mouse_state.h"
+#include "views/ui/viewport_window.h"
+#include "views/user_view.h"
+#include "views/viewport.h"
+#include "views/viewport_table.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTopSlot = 0, kFrontSlot = 1, kUserSlot = 2, kRightSlot = 3;
+
+void DeliverPosted() {
+  while (platform::DeliverPostedMessages() > 0) {
+  }
+}
+
+float AxisLength(const REAL_OBJECT &object, int axis) {
+  return static_cast<float>(Length(object.GetAxis(axis)));
+}
+
+// The main window on the offscreen screen, with fresh records and start-up
+// views; the user works it with the mouse.
+class ToolboxWindowTest : public testing::Test {
+protected:
+  ToolboxWindowTest()
+      : previousCursor_(platform::SetCursorHandler(
+            std::make_unique<test::QuietCursorHandler>())) {
+    RegisterProgramWindowClasses();
+    Viewports().Clear();
+    Viewports().CreateStartupViews();
+    TheViewportMouse() = ViewportMouseState{};
+    window_ = std::make_unique<MainWindow>();
+    window_->resize(1200, 900);
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QApplication::processEvents();
+    DeliverPosted();
+    TheState().SnapOn = true;
+    TheSettings()->SnapSpacing = 5.0f;
+  }
+  ~ToolboxWindowTest() override {
+    window_.reset();
+    Viewports().Clear();
+    DeliverPosted();
+    platform::SetCursorHandler(std::move(previousCursor_));
+  }
+
+  Toolbox &Tools() { return window_->ToolboxWidget()->Tools(); }
+  platform::Dialog *CurrentPage() {
+    return Tools().SelectorProcedure().CurrentPage();
+  }
+  platform::Dialog *Page(PageKind kind, int value) {
+    return Tools().SelectorProcedure().Page(PageIndex(kind, value));
+  }
+  World &TheWorld() { return TheScene()->World(); }
+  std::string Field(int id) {
+    DeliverPosted();
+    return window_->Bar().FieldText(id);
+  }
+
+  static void Click(platform::Dialog *dialog, int id) {
+    QWidget *widget = ToolboxWindow::ItemWidget(dialog, id);
+    ASSERT_NE(widget, nullptr) << id;
+    // Radio buttons and check boxes take clicks on their box and caption
+    // only.
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      QPoint(6, widget->height() / 2));
+  }
+  // The selector's kind and Create or Modify, then a button of the page.
+  void Choose(PageKind kind, int value) {
+    Click(Tools().Selector(), kFirstKindRadio + static_cast<int>(kind));
+    Click(Tools().Selector(),
+          value == kCreateValue ? kCreateRadio : kModifyRadio);
+  }
+  void Press(PageKind kind, int button) {
+    Choose(kind, kCreateValue);
+    Click(CurrentPage(), button);
+  }
+
+  ViewportWindow &ViewWindow(int slot) {
+    return static_cast<ViewingArea *>(window_->ViewingAreaWidget())
+        ->Window(slot);
+  }
+  Viewport &View(int slot) { return *Viewports().Get(slot); }
+  // A click in the view where the world point shows.
+  void ClickAt(int slot, const Vector3 &point) {
+    Viewport &view = View(slot);
+    const ViewPoint q = view.Project(point);
+    const QPoint pixel(view.Centre().x + static_cast<int>(std::lround(q.x)),
+                       view.Centre().y - static_cast<int>(std::lround(q.y)));
+    QTest::mouseClick(&ViewWindow(slot), Qt::LeftButton, {}, pixel);
+  }
+  REAL_OBJECT *LastChild() {
+    return TheWorld().ChildCount()
+               ? TheWorld().Child(TheWorld().ChildCount() - 1)
+               : nullptr;
+  }
+
+  ScopedProgramRecords records_;
+  platform::ScopedMessageBoxRecorder boxes_;
+  std::unique_ptr<platform::CursorHandler> previousCursor_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(ToolboxWindowTest, EveryClickAfterSphereMakesASphereAtTheSnappedPoint) {
+  std::array<QImage, kViewportSlots> before;
+  for (int slot = 0; slot < kViewportSlots; ++slot)
+    before[static_cast<std::size_t>(slot)] = ViewWindow(slot).Image().copy();
+
+  Press(PageKind::Solid, 105);
+  EXPECT_EQ(Field(kPromptField), "Click in viewport to set center of sphere");
+  EXPECT_EQ(Field(kModeField), "Create");
+  EXPECT_EQ(TheState().PointPickRequester, CurrentPage());
+
+  // The clicks land a pixel or two off the points; snapping puts the
+  // centres on them.
+  const Vector3 points[] = {{0, 0, 0}, {40, 0, -25}, {-60, 0, 35}};
+  for (const Vector3 &p : points)
+    ClickAt(kTopSlot, p + Vector3{1.2f, 0, -0.8f});
+  ASSERT_EQ(TheWorld().ChildCount(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    REAL_OBJECT *sphere = TheWorld().Child(i);
+    ASSERT_NE(dynamic_cast<Sphere *>(sphere), nullptr);
+    EXPECT_EQ(sphere->GetParent(), &TheWorld());
+    EXPECT_EQ(sphere->GetLocation(), points[i]);
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_FLOAT_EQ(AxisLength(*sphere, axis), 20.0f);
+  }
+  // Drawn in all four views.
+  for (int slot = 0; slot < kViewportSlots; ++slot)
+    EXPECT_NE(ViewWindow(slot).Image(), before[static_cast<std::size_t>(slot)])
+        << slot;
+  EXPECT_EQ(Field(kModeField), "Create");
+}
+
+TEST_F(ToolboxWindowTest, AClickInACameraViewMakesNothing) {
+  Press(PageKind::Solid, 107);
+  Viewports().Replace(kRightSlot, CreateView(ViewKind::Camera));
+  ViewWindow(kRightSlot).BindView();
+  QTest::mouseClick(&ViewWindow(kRightSlot), Qt::LeftButton, {},
+                    QPoint(100, 100));
+  EXPECT_EQ(TheWorld().ChildCount(), 0u);
+  ClickAt(kFrontSlot, {10, 10, 0});
+  EXPECT_EQ(TheWorld().ChildCount(), 1u);
+}
+
+// What a create button makes at a point of the top view.
+struct CreateCase {
+  const char *name;
+  PageKind page;
+  int button;
+  Vector3 point;
+  std::function<void(REAL_OBJECT &, const Vector3 &)> check;
+};
+
+void ExpectNear(const Vector3 &a, const Vector3 &b) {
+  EXPECT_NEAR(a.x, b.x, 1e-3f);
+  EXPECT_NEAR(a.y, b.y, 1e-3f);
+  EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+void CheckCamera(REAL_OBJECT &object, const Vector3 &p, const char *name,
+                 double share) {
+  Camera *camera = object.AsCamera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->GetName(), name);
+  ExpectNear(camera->LookFrom(), p);
+  ExpectNear(camera->LookAt(), {0, 0, 0});
+  EXPECT_NEAR(camera->FilmHeight(), share * Length(p), 1e-3);
+}
+
+TEST_F(ToolboxWindowTest, CreateButtonsMakeTheirObjectsAtThePoint) {
+  const CreateCase cases[] = {
+      {"Disc",
+       PageKind::Solid,
+       106,
+       {15, 0, -10},
+       [](REAL_OBJECT &o, const Vector3 &p) {
+         ASSERT_NE(dynamic_cast<Disc *>(&o), nullptr);
+         // Outer radius 20 in the plane y = P.y around P.
+         EXPECT_EQ(o.GetLocation(), p);
+         EXPECT_FLOAT_EQ(AxisLength(o, 0), 20.0f);
+         EXPECT_FLOAT_EQ(AxisLength(o, 2), 20.0f);
+         EXPECT_FLOAT_EQ(o.GetAxis(1).y, 1.0f);
+       }},
+      {"Box",
+       PageKind::Solid,
+       107,
+       {-30, 0, 20},
+       [](REAL_OBJECT &o, const Vector3 &p) {
+         ASSERT_NE(dynamic_cast<Box *>(&o), nullptr);
+         // A 20-unit cube with its lowest corner at P.
+         const BoundingBox box = o.BoxExtent(Matrix4::Identity());
+         ExpectNear(box.min, p);
+         ExpectNear(box.max, p + Vector3{20, 20, 20});
+       }},
+      {"BiCubic Bezier",
+       PageKind::Surface,
+       150,
+       {0, 0, 0},
+       [](REAL_OBJECT &o, const Vector3 &) {
+         ASSERT_NE(o.AsBezierPatch(), nullptr);
+         for (int r = 0; r < 4; ++r)
+           for (int c = 0; c < 4; ++c)
+             ExpectNear(o.GetControlPoint(r, c, 0), {20.0f * r, 0, 20.0f * c});
+       }},
+      {"Cubic Bezier",
+       PageKind::Wire,
+       104,
+       {10, 0, 5},
+       [](REAL_OBJECT &o, const Vector3 &p) {
+         ASSERT_NE(dynamic_cast<CubicBezierCurve *>(&o), nullptr);
+         for (int i = 0; i < 4; ++i)
+           ExpectNear(o.GetControlPoint(i, 0, 0),
+                      p + Vector3{50.0f * i / 3.0f, 0, 0});
+       }},
+      {"Tele",
+       PageKind::Camera,
+       101,
+       {60, 0, 80},
+       [](REAL_OBJECT &o, const Vector3 &p) {
+         CheckCamera(o, p, "Tele", 1.0 / 3.0);
+       }},
+      {"Standard",
+       PageKind::Camera,
+       102,
+       {60, 0, 80},
+       [](REAL_OBJECT &o, const Vector3 &p) {
+         CheckCamera(o, p, "Standard", 0.5);
+       }},
+      {"Wide",
+       PageKind::Camera,
+       103,
+       {60, 0, 80},
+       [](REAL_OBJECT &o, const Vector3 &p) {
+         CheckCamera(o, p, "Wide", 1.0);
+       }},
+      {"Omni",
+       PageKind::Light,
+       101,
+       {-20, 0, -20},
+       [](REAL_OBJECT &o, const Vector3 &p) {
+         ASSERT_NE(o.AsOmniLight(), nullptr);
+         EXPECT_EQ(o.GetLocation(), p);
+       }},
+      // A spot light points at the origin from where it is made.
+      {"Spot",
+       PageKind::Light,
+       102,
+       {30, 0, -40},
+       [](REAL_OBJECT &o, const Vector3 &p) {
+         SpotLight *spot = o.AsSpotLight();
+         ASSERT_NE(spot, nullptr);
+         EXPECT_EQ(spot->GetLocation(), p);
+         const Vector3 d = spot->Direction();
+         ExpectNear(d * (1.0f / static_cast<float>(Length(d))),
+                    p * (-1.0f / static_cast<float>(Length(p))));
+       }},
+  };
+  for (const CreateCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t count = TheWorld().ChildCount();
+    Press(c.page, c.button);
+    ClickAt(kTopSlot, c.point);
+    ASSERT_EQ(TheWorld().ChildCount(), count + 1);
+    c.check(*LastChild(), c.point);
+  }
+  // The cameras and lights joined the scene's lists.
+  EXPECT_EQ(TheScene()->Cameras.Count(), 3u);
+  EXPECT_EQ(TheScene()->Lights.Count(), 2u);
+  EXPECT_TRUE(boxes_.Records().empty());
+}
+
+// A camera at its own target has no viewing direction: it is refused and
+// the command waits for a better point.
+TEST_F(ToolboxWindowTest, ACameraClickAtTheOriginIsRefused) {
+  Press(PageKind::Camera, 102);
+  ClickAt(kTopSlot, {0, 0, 0});
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_EQ(boxes_.Records()[0].text, "Camera location and target coincide");
+  EXPECT_EQ(boxes_.Records()[0].caption, "Error");
+  EXPECT_EQ(TheWorld().ChildCount(), 0u);
+  EXPECT_EQ(TheState().InteractionMode, State::kCreateMode);
+  ClickAt(kTopSlot, {0, 0, 50});
+  ASSERT_EQ(TheWorld().ChildCount(), 1u);
+  EXPECT_EQ(TheScene()->Cameras.Count(), 1u);
+}
+
+// The editor's text and the image file decide whether anything is made;
+// when nothing is, the command keeps waiting for points.
+TEST_F(ToolboxWindowTest, NothingChosenMakesNothingAndKeepsTheMode) {
+  {
+    app::ScopedTextBlockEditorAnswer editor;
+    const struct {
+      PageKind page;
+      int button;
+      TextBlockCategory category;
+    } textCases[] = {{PageKind::Solid, 109, TextBlockCategory::Shapes},
+                     {PageKind::Group, 104, TextBlockCategory::Objects}};
+    for (const auto &c : textCases) {
+      editor.SetAnswer("");
+      Press(c.page, c.button);
+      ClickAt(kTopSlot, {20, 0, 20});
+      EXPECT_EQ(TheWorld().ChildCount(), 0u);
+      EXPECT_EQ(TheState().InteractionMode, State::kCreateMode);
+      EXPECT_EQ(TheState().PendingCommand, c.button);
+      ASSERT_FALSE(editor.Requests().empty());
+      EXPECT_EQ(editor.Requests().back().category, c.category);
+    }
+    editor.SetAnswer("quartic");
+    ClickAt(kTopSlot, {20, 0, 20});
+    editor.SetAnswer("tree");
+    Press(PageKind::Solid, 109);
+    ClickAt(kTopSlot, {-20, 0, 20});
+    ASSERT_EQ(TheWorld().ChildCount(), 2u);
+    auto *custom = dynamic_cast<Custom *>(TheWorld().Child(0));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->DefinitionName(), "quartic");
+    EXPECT_EQ(custom->GetLocation(), (Vector3{20, 0, 20}));
+    auto *polynomial = dynamic_cast<Polynomial *>(TheWorld().Child(1));
+    ASSERT_NE(polynomial, nullptr);
+    EXPECT_EQ(polynomial->DefinitionName(), "tree");
+  }
+
+  platform::ScopedFileDialogScript files;
+  files.Cancel();
+  files.Choose("/images/hills.tga");
+  Press(PageKind::Surface, 151);
+  ClickAt(kTopSlot, {5, 0, 5});
+  EXPECT_EQ(TheWorld().ChildCount(), 2u);
+  EXPECT_EQ(TheState().PendingCommand, 151);
+  ClickAt(kTopSlot, {5, 0, 5});
+  ASSERT_EQ(TheWorld().ChildCount(), 3u);
+  auto *field = dynamic_cast<HeightField *>(LastChild());
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->ImageFile(), "/images/hills.tga");
+  EXPECT_EQ(field->GetName(), "hills.tga");
+  EXPECT_EQ(field->GetLocation(), (Vector3{5, 0, 5}));
+  ASSERT_EQ(files.Records().size(), 2u);
+  const platform::FileDialogRequest &request = files.Records()[1].request;
+  EXPECT_EQ(files.Records()[1].kind, platform::FileDialogKind::Open);
+  EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{
+                                 {"Targa Files (*.TGA)", "*.tga"}}));
+  EXPECT_EQ(request.defaultExtension, "tga");
+  // The next dialog starts where this one ended.
+  ClickAt(kTopSlot, {5, 0, 5});
+  EXPECT_EQ(files.Records()[2].request.initialDirectory, "/images");
+}
+
+TEST_F(ToolboxWindowTest, TheSelectorKeepsKindAndCreateOrModify) {
+  EXPECT_TRUE(Tools().Selector()->IsButtonChecked(kCreateRadio));
+  EXPECT_TRUE(Tools().Selector()->IsButtonChecked(kFirstKindRadio));
+  const struct {
+    int button;
+    PageKind kind;
+    int value;
+  } steps[] = {{kModifyRadio, PageKind::Solid, kModifyValue},
+               {kFirstKindRadio + 5, PageKind::Light, kModifyValue},
+               {kCreateRadio, PageKind::Light, kCreateValue},
+               {kFirstKindRadio + 2, PageKind::Wire, kCreateValue}};
+  for (const auto &step : steps) {
+    Click(Tools().Selector(), step.button);
+    platform::Dialog *shown = Page(step.kind, step.value);
+    EXPECT_EQ(CurrentPage(), shown) << step.button;
+    EXPECT_EQ(platform::ToolWindow(Toolbox::kPageSlot), shown);
+    for (int index = 0; index < kToolboxPageCount; ++index)
+      EXPECT_EQ(Tools().SelectorProcedure().Page(index)->IsDialogShown(),
+                Tools().SelectorProcedure().Page(index) == shown)
+          << step.button << " page " << index;
+  }
+}
+
+// The solid modify page's buttons follow the selection even while hidden
+// pages wait; what they do comes later and they say so.
+TEST_F(ToolboxWindowTest, ModifyButtonsFollowTheSelection) {
+  auto *a = new Sphere;
+  auto *b = new Sphere;
+  TheWorld().Link(a);
+  TheWorld().Link(b);
+  ObjectSelection &selection = TheState().EnsureSelection();
+  selection.Select(a);
+  selection.Select(b);
+  platform::SendMessage(window_->Handle(),
+                        platform::AppMessages().selectionChanged);
+  DeliverPosted();
+  Choose(PageKind::Solid, kModifyValue);
+  platform::Dialog *page = CurrentPage();
+  EXPECT_TRUE(page->IsItemEnabled(310));
+  EXPECT_FALSE(page->IsItemEnabled(313)); // "[Meld to blob]"
+  Click(page, 310);
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_EQ(boxes_.Records()[0].text, "This command is not available yet.");
+  EXPECT_EQ(TheWorld().ChildCount(), 2u);
+
+  selection.Deselect(b);
+  platform::SendMessage(window_->Handle(),
+                        platform::AppMessages().selectionChanged);
+  DeliverPosted();
+  EXPECT_FALSE(page->IsItemEnabled(310));
+  // The palette's control boxes follow too: a sphere can be moved and
+  // scaled, and shows both.
+  platform::Dialog *palette = Tools().Palette();
+  EXPECT_TRUE(palette->IsItemEnabled(kFirstControlBox));
+  EXPECT_TRUE(palette->IsButtonChecked(kFirstControlBox + 1));
+  EXPECT_FALSE(palette->IsItemEnabled(kLastControlBox));
+}
+
+TEST_F(ToolboxWindowTest, TheRightPlaneMovesTheUserViewsClicksOnly) {
+  platform::Dialog *palette = Tools().Palette();
+  Click(palette, kRightPlaneButton);
+  EXPECT_EQ(TheState().WorkingPlaneAxis, 2);
+  EXPECT_TRUE(palette->IsButtonChecked(kRightPlaneButton));
+  EXPECT_FALSE(palette->IsButtonChecked(kFrontPlaneButton));
+  EXPECT_EQ(Field(kWorkingPlaneField), "ZY (right)");
+
+  Press(PageKind::Solid, 105);
+  const QPoint userPixel(View(kUserSlot).Centre().x + 30,
+                         View(kUserSlot).Centre().y - 20);
+  // The user view starts looking along the plane: no point.
+  QTest::mouseClick(&ViewWindow(kUserSlot), Qt::LeftButton, {}, userPixel);
+  EXPECT_EQ(TheWorld().ChildCount(), 0u);
+  // Turned, its clicks land on the plane x = 0 of the working plane's
+  // origin; the front view's stay on z = 0.
+  static_cast<UserView &>(View(kUserSlot)).SetAngles({0.6f, 0.4f, 0.0f});
+  QTest::mouseClick(&ViewWindow(kUserSlot), Qt::LeftButton, {}, userPixel);
+  ClickAt(kFrontSlot, {25, 10, 0});
+  ASSERT_EQ(TheWorld().ChildCount(), 2u);
+  EXPECT_EQ(TheWorld().Child(0)->GetLocation().x, 0.0f);
+  EXPECT_NE(TheWorld().Child(0)->GetLocation(), (Vector3{0, 0, 0}));
+  EXPECT_EQ(TheWorld().Child(1)->GetLocation(), (Vector3{25, 10, 0}));
+
+  // The keys press the palette's buttons, so the palette shows their
+  // choice; Alt and a letter does so while the palette has the focus.
+  window_->Commands().ExecuteAccelerator(kCmdPlaneTop);
+  EXPECT_TRUE(palette->IsButtonChecked(kTopPlaneButton));
+  EXPECT_EQ(TheState().WorkingPlaneAxis, 1);
+  window_->Commands().ExecuteAccelerator(kCmdViewZoom);
+  EXPECT_TRUE(palette->IsButtonChecked(kZoomButton));
+  EXPECT_EQ(TheState().InteractionMode, State::kViewMode);
+  EXPECT_EQ(Field(kPromptField), PromptString(prompt::kZoom));
+
+  QWidget *front = ToolboxWindow::ItemWidget(palette, kFrontPlaneButton);
+  front->setFocus();
+  QTest::keyClick(front, Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(TheState().WorkingPlaneAxis, 2);
+  EXPECT_TRUE(palette->IsButtonChecked(kRightPlaneButton));
+}
+
+// The help page "A first scene" as a new user follows it: a sphere, a
+// click, the export for POV-Ray, and POV-Ray renders the file.
+TEST_F(ToolboxWindowTest, AFirstSceneExportsAndRenders) {
+  window_->Commands().Execute(kCmdNew);
+  Press(PageKind::Solid, 105);
+  ClickAt(kTopSlot, {0, 0, 0});
+  ASSERT_EQ(TheWorld().ChildCount(), 1u);
+
+  const fs::path directory = test::MakeTempDirectory();
+  platform::ScopedDialogScripts scripts;
+  scripts.Add([](platform::Dialog &dialog) {
+    dialog.UserClick(100); // "P&oV"
+    dialog.UserClick(platform::kIdOk);
+  });
+  window_->Commands().Execute(kCmdRendererMode);
+  ASSERT_EQ(TheScene()->Renderer, RendererIndex::POV);
+  platform::ScopedFileDialogScript files;
+  const fs::path scene = directory / "first.pov";
+  files.Choose(scene.string());
+  window_->Commands().Execute(kCmdExport);
+  EXPECT_TRUE(boxes_.Records().empty());
+  ASSERT_TRUE(fs::exists(scene));
+  std::ifstream in(scene);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("sphere"), std::string::npos) << text.str();
+
+  const char *path = std::getenv("PATH");
+  const std::string directoryOfPovray = FindOnPath("povray", path ? path : "");
+  if (directoryOfPovray.empty()) {
+    fs::remove_all(directory);
+    GTEST_SKIP() << "povray is not installed";
+  }
+  const fs::path log = directory / "povray.log";
+  const platform::ProgramRun run = platform::RunProgramAndWait(
+      directoryOfPovray + "povray",
+      {"-i" + scene.string(), "-o" + (directory / "first.png").string(), "+W64",
+       "+H48", "-D", "+FN", "+L" + TavIncludePath().parent_path().string()},
+      directory.string(), log.string());
+  ASSERT_TRUE(run.started) << run.error;
+  std::ifstream logFile(log);
+  std::stringstream output;
+  output << logFile.rdbuf();
+  EXPECT_EQ(run.exitStatus, 0) << output.str();
+  EXPECT_TRUE(fs::exists(directory / "first.png")) << output.str();
+  for (const char *problem :
+       {"Parse Error", "Parse Warning", "Warning:", "Error:"})
+    EXPECT_EQ(output.str().find(problem), std::string::npos) << output.str();
+  fs::remove_all(directory);
+}
+
+} // namespace
+} // namespace tav
