@@ -37,9 +37,6 @@ public:
   // menus follow ("The Cameras Changed", "The Spotlights Changed").
   virtual void CamerasChanged() {}
   virtual void SpotlightsChanged() {}
-  // The working plane's axis changed: the user view takes the new plane and
-  // its grid, the selection's marks follow.
-  virtual void WorkingPlaneChanged() {}
 };
 
 // The installed views (one that draws nothing until the viewing area

@@ -1,7 +1,6 @@
 #include "scene/spot_light.h"
 
-#include "geometry/angles.h"
-#include "geometry/matrix_builders.h"
+#include <cmath>
 
 namespace tav {
 
@@ -13,16 +12,26 @@ SpotLight::SpotLight(const SpotLight &other) : LIGHT(other) {
 
 std::unique_ptr<SpotLight> SpotLight::Aimed(const Vector3 &location,
                                             const Vector3 &target, float size) {
-  constexpr double kHalfPi = 1.5707963267948966;
-  Vector3 direction = target - location;
-  if (Length(direction) < kMinNormalizableLength)
-    direction = {0.0f, -1.0f, 0.0f};
-  // The rotation that turns the local Z axis into the direction, as a
-  // camera's does.
-  const Vector3 angles = DirectionToAngles(direction);
+  Vector3 z = target - location;
+  if (Length(z) < kMinNormalizableLength)
+    z = {0.0f, -1.0f, 0.0f};
+  Normalize(z);
+  // The rotation whose Z row is the direction; its other rows complete a
+  // right-handed frame.
+  const Vector3 helper = std::abs(z.y) < 0.99f ? Vector3{0.0f, 1.0f, 0.0f}
+                                               : Vector3{1.0f, 0.0f, 0.0f};
+  const Vector3 x = Normalized(Cross(helper, z));
+  const Vector3 y = Cross(z, x);
+  Matrix4 rotation = Matrix4::Identity();
+  const Vector3 rows[] = {x, y, z};
+  for (int r = 0; r < 3; ++r) {
+    rotation(r, 0) = rows[r].x;
+    rotation(r, 1) = rows[r].y;
+    rotation(r, 2) = rows[r].z;
+  }
   auto light = std::make_unique<SpotLight>();
   light->Scale({size, size, size});
-  light->Transform(RotationZXY(0.0, angles.y - kHalfPi, kHalfPi - angles.x));
+  light->Transform(rotation);
   light->Translate(location);
   light->SetName("'Spot' Light #1");
   light->UpdateSpeedBrep();

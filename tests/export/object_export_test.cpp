@@ -17,6 +17,7 @@
 #include "scene/solid_difference.h"
 #include "scene/solid_union.h"
 #include "scene/sphere.h"
+#include "scene/spot_light.h"
 #include "scene/surface_solid_difference.h"
 #include "scene/world.h"
 
@@ -121,6 +122,26 @@ TEST_F(ObjectExportTest, HiddenObjectsAndKindsSwitchedOffWriteNothing) {
                        "skipped.\n\n");
 }
 
+// A spot light shines along its axis with the same cone in every
+// renderer.
+TEST_F(ObjectExportTest, ASpotLightPointsAlongItsAxis) {
+  std::unique_ptr<SpotLight> spot =
+      SpotLight::Aimed({30, 40, 0}, {0, 0, 0}, 10);
+  spot->Colour = {255, 0, 0};
+  EXPECT_EQ(Pov(*spot),
+            "\n// Object type: SpotLight\n// Name: 'Spot' Light #1\n"
+            "light_source \n{\n   < 30, 40, 0 >\n"
+            "   color rgb < 1, 0, 0 >\n   spotlight\n"
+            "   point_at < 24, 32, 0 >\n   radius 20\n"
+            "   falloff 30\n}\n");
+  EXPECT_EQ(Text(*spot, &REAL_OBJECT::ExportRayce), Pov(*spot));
+  EXPECT_NE(Text(*spot, &REAL_OBJECT::ExportPolyray)
+                .find("spot_light < 1, 0, 0 >, < 30, 40, 0 >, "
+                      "< 24, 32, 0 >, 1, 20, 30\n"),
+            std::string::npos);
+  EXPECT_EQ(Text(*spot, &REAL_OBJECT::ExportVivid), "");
+}
+
 TEST_F(ObjectExportTest, PolyrayJoinsTheChildrenOfAGroup) {
   SolidUnion three(
       ListOf({NamedSphere("A"), NamedSphere("B"), NamedSphere("C")}));
@@ -140,12 +161,12 @@ TEST_F(ObjectExportTest, PolyrayJoinsTheChildrenOfAGroup) {
   // A child that writes nothing gets no join either.
   three.Child(1)->SetHidden(true);
   EXPECT_EQ(Text(three, &REAL_OBJECT::ExportPolyray),
-            "\n// Object type: Union\n// Name: 'or'\nobject\n{\n" +
-                child("A") + "\n+" + child("C") + "}\n");
+            "\n// Object type: Union\n// Name: 'or'\nobject\n{\n" + child("A") +
+                "\n+" + child("C") + "}\n");
   three.Child(0)->SetHidden(true);
   EXPECT_EQ(Text(three, &REAL_OBJECT::ExportPolyray),
-            "\n// Object type: Union\n// Name: 'or'\nobject\n{\n" +
-                child("C") + "}\n");
+            "\n// Object type: Union\n// Name: 'or'\nobject\n{\n" + child("C") +
+                "}\n");
 
   SolidUnion one(ListOf({NamedSphere("A")}));
   EXPECT_EQ(Text(one, &REAL_OBJECT::ExportPolyray).find("\n+"),

@@ -91,5 +91,31 @@ TEST(LightsTest, ACopyKeepsColourSpareAndPlace) {
   EXPECT_EQ(twin->MaxExtent(), spot.MaxExtent());
 }
 
+// A new spot light shines from its place at the target, its box of the
+// given size; a target on the light itself makes it shine down.
+TEST(LightsTest, AnAimedSpotLightShinesAtItsTarget) {
+  const struct {
+    Vector3 location, target, direction;
+  } cases[] = {{{0, 50, 0}, {0, 0, 0}, {0, -1, 0}},
+               {{30, 40, 0}, {0, 0, 0}, {-0.6f, -0.8f, 0}},
+               {{10, 0, -20}, {10, 0, 20}, {0, 0, 1}},
+               {{5, 5, 5}, {5, 5, 5}, {0, -1, 0}}};
+  for (const auto &c : cases) {
+    std::unique_ptr<SpotLight> spot =
+        SpotLight::Aimed(c.location, c.target, 10);
+    EXPECT_EQ(spot->GetName(), "'Spot' Light #1");
+    EXPECT_EQ(spot->Position(), c.location);
+    const Vector3 d = spot->Direction();
+    EXPECT_NEAR(Length(d), 10.0, 1e-4);
+    EXPECT_NEAR(d.x, 10 * c.direction.x, 1e-4);
+    EXPECT_NEAR(d.y, 10 * c.direction.y, 1e-4);
+    EXPECT_NEAR(d.z, 10 * c.direction.z, 1e-4);
+    // A copy keeps where it shines.
+    std::unique_ptr<REAL_OBJECT> copy = CopyObject(*spot);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->AsSpotLight()->Direction(), d);
+  }
+}
+
 } // namespace
 } // namespace tav

@@ -2,13 +2,11 @@
 
 #include "app/program_records.h"
 #include "app/special_lists.h"
-#include "app/state.h"
 #include "platform/drawing_window.h"
 #include "scene/camera.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
-#include "views/ui/selection_hotspots.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 
@@ -81,19 +79,6 @@ void ViewingAreaSceneViews::CamerasChanged() {
 
 void ViewingAreaSceneViews::SpotlightsChanged() {
   SendToViewportWindows(platform::AppMessages().spotlightsChanged);
-}
-
-void ViewingAreaSceneViews::WorkingPlaneChanged() {
-  const State &state = TheState();
-  ForEachView([&](Viewport &view) {
-    if (view.Kind() != ViewKind::User)
-      return;
-    view.SetPlaneAxis(state.WorkingPlaneAxis);
-    if (state.Selection())
-      TheSelectionHotspots().RefreshInView(view);
-    if (view.hwnd)
-      view.hwnd->Invalidate();
-  });
 }
 
 } // namespace tav

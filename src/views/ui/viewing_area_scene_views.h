@@ -18,7 +18,6 @@ public:
   void ForgetCamera(Camera &camera) override;
   void CamerasChanged() override;
   void SpotlightsChanged() override;
-  void WorkingPlaneChanged() override;
 };
 
 } // namespace tav
