@@ -457,7 +457,12 @@ TEST_F(ToolboxWindowTest, ModifyButtonsFollowTheSelection) {
 
 TEST_F(ToolboxWindowTest, TheRightPlaneMovesTheUserViewsClicksOnly) {
   platform::Dialog *palette = Tools().Palette();
+  const QImage userBefore = ViewWindow(kUserSlot).Image().copy();
+  const QImage frontBefore = ViewWindow(kFrontSlot).Image().copy();
   Click(palette, kRightPlaneButton);
+  // The user view's grid turned into the ZY plane; the front view's stays.
+  EXPECT_NE(ViewWindow(kUserSlot).Image(), userBefore);
+  EXPECT_EQ(ViewWindow(kFrontSlot).Image(), frontBefore);
   EXPECT_EQ(TheState().WorkingPlaneAxis, 2);
   EXPECT_TRUE(palette->IsButtonChecked(kRightPlaneButton));
   EXPECT_FALSE(palette->IsButtonChecked(kFrontPlaneButton));
