@@ -237,8 +237,9 @@ TEST(ToolboxTemplatesTest, PagesOfferTheirCreateCommands) {
     EXPECT_EQ(page.width,
               index == PageIndex(PageKind::Camera, kCreateValue) ? 61 : 60);
     for (const platform::ControlTemplate &c : page.controls)
-      if (!c.text.empty() && (c.text.front() == '[' || c.text.front() == '('))
+      if (!c.text.empty() && (c.text.front() == '[' || c.text.front() == '(')) {
         EXPECT_NE(c.style & platform::CsDisabled, 0u) << c.text;
+      }
   }
 }
 
