@@ -9,7 +9,11 @@
 #include <utility>
 
 #include "app/about_dialog.h"
+#include "app/detail_dialogs.h"
+#include "app/directories_dialog.h"
+#include "app/general_settings_dialog.h"
 #include "app/help_topics.h"
+#include "app/hierarchy_view.h"
 #include "app/main_menu.h"
 #include "app/mode_palette.h"
 #include "app/object_properties.h"
@@ -20,6 +24,7 @@
 #include "app/scene.h"
 #include "app/scene_views.h"
 #include "app/settings.h"
+#include "app/settings_commands.h"
 #include "app/simple_text_dialog.h"
 #include "app/special_lists.h"
 #include "app/state.h"
@@ -154,9 +159,8 @@ void MainCommands::ExecuteAccelerator(int command) {
   Execute(command);
 }
 
-// The commands in menu order, then those that only keys give. Directories,
-// the settings dialogs and the hierarchy view join with their
-// dialogs; Undo, Find, Replace and the other grayed items have no function.
+// The commands in menu order, then those that only keys give; Undo, Find,
+// Replace and the other grayed items have no function.
 std::span<const MainCommandEntry> MainCommands::CommandTable() {
   using C = MainCommands &;
   static constexpr MainCommandEntry kTable[] = {
@@ -167,6 +171,11 @@ std::span<const MainCommandEntry> MainCommands::CommandTable() {
       {kCmdSaveAs, [](C c) { c.SaveAs(); }},
       {kCmdImport, [](C c) { c.Import(); }},
       {kCmdExport, [](C c) { c.Export(); }},
+      {kCmdDirectories,
+       [](C c) {
+         RunDirectoriesDialog(c.host_.Window(), TheWorkSpace()->Renderers(),
+                              TheScene()->Renderer);
+       }},
       {kCmdExit, [](C c) { c.host_.Close(); }},
       // Edit.
       {kCmdCut, [](C c) { c.Cut(); }, OneSelected},
@@ -198,8 +207,25 @@ std::span<const MainCommandEntry> MainCommands::CommandTable() {
       // Settings.
       {kCmdBackgroundWhite, [](C c) { c.SetBackground(false); }},
       {kCmdBackgroundBlack, [](C c) { c.SetBackground(true); }},
+      {kCmdGridSnapSize, [](C c) { GridAndSnapSizeCommand(c.host_); }},
+      {kCmdDragDetail,
+       [](C c) {
+         RunObjectDraggingDetailDialog(c.host_.Window(), *TheSettings());
+       }},
+      {kCmdViewChangeDetail,
+       [](C c) {
+         RunViewportChangeDetailDialog(c.host_.Window(), *TheSettings());
+       }},
+      {kCmdShowObjects, [](C c) { ShowObjectsCommand(c.host_); }},
+      {kCmdManipulators, [](C c) { ManipulatorSettingsCommand(c.host_); }},
+      {kCmdGeneralSettings,
+       [](C c) { RunGeneralSettingsDialog(c.host_.Window()); }},
       {kCmdSaveSettings, [](C c) { c.SaveSettings(); }},
       // Tools.
+      {kCmdShowHierarchy,
+       [](C c) {
+         ShowHierarchy(c.host_.Window(), TheScene()->World(), TheState());
+       }},
       {kCmdUniformScale, [](C c) { c.ToggleSwitch(kCmdUniformScale); }},
       {kCmdSnap, [](C c) { c.ToggleSwitch(kCmdSnap); }},
       {kCmdGrid, [](C c) { c.ToggleSwitch(kCmdGrid); }},

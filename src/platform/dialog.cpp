@@ -25,8 +25,10 @@ ScriptState &Scripts() {
 } // namespace
 
 std::optional<unsigned> Dialog::GetItemUnsigned(int id) const {
-  std::string text = GetItemText(id);
-  std::string_view view = text;
+  return ParseDialogUnsigned(GetItemText(id));
+}
+
+std::optional<unsigned> ParseDialogUnsigned(std::string_view view) {
   while (!view.empty() && view.front() == ' ')
     view.remove_prefix(1);
   while (!view.empty() && view.back() == ' ')

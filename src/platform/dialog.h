@@ -251,6 +251,11 @@ public:
   virtual void UserPressEscape() = 0;
 };
 
+// The unsigned decimal number a dialog field holds (leading and trailing
+// blanks allowed), or nothing when the text is not one or does not fit 16
+// bits; what Dialog::GetItemUnsigned reads.
+std::optional<unsigned> ParseDialogUnsigned(std::string_view text);
+
 // Runs a modal dialog owned by `owner` and returns what EndDialog gave, or -1
 // when it cannot be made.
 int DialogBox(WindowHandle owner, const DialogTemplate &dialogTemplate,

@@ -52,6 +52,17 @@ GetSaveFileName(const FileDialogRequest &request) {
   return Run(FileDialogKind::Save, request);
 }
 
+std::optional<std::string> GetDirectoryName(const FileDialogRequest &request) {
+  auto &handler = CurrentHandler();
+  if (!handler)
+    return std::nullopt;
+  std::optional<std::string> path =
+      handler->Choose(FileDialogKind::Directory, request);
+  if (!path || path->empty())
+    return std::nullopt;
+  return path;
+}
+
 std::optional<std::string>
 ScriptedFileDialogHandler::Choose(FileDialogKind kind,
                                   const FileDialogRequest &request) {

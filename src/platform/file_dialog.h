@@ -45,7 +45,8 @@ struct FileDialogResult {
   std::string fileTitle; // its last component
 };
 
-enum class FileDialogKind { Open, Save };
+// Directory chooses an existing directory rather than a file.
+enum class FileDialogKind { Open, Save, Directory };
 
 class FileDialogHandler {
 public:
@@ -64,6 +65,10 @@ SetFileDialogHandler(std::unique_ptr<FileDialogHandler> handler);
 // a chosen name that has none.
 std::optional<FileDialogResult> GetOpenFileName(const FileDialogRequest &);
 std::optional<FileDialogResult> GetSaveFileName(const FileDialogRequest &);
+
+// Runs a directory chooser that starts in request.initialDirectory; the
+// chosen directory's path, or nothing when cancelled.
+std::optional<std::string> GetDirectoryName(const FileDialogRequest &);
 
 // The path with ".extension" appended when its file name has no extension.
 std::string WithDefaultExtension(const std::string &path,

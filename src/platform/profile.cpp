@@ -208,6 +208,12 @@ std::optional<std::string> LookUp(std::string_view section,
   return std::string(value);
 }
 
+// How the last write of a profile file ended.
+SafeWriteResult &LastWrite() {
+  static SafeWriteResult result;
+  return result;
+}
+
 } // namespace
 
 std::string ReadProfileString(std::string_view section, std::string_view key,
@@ -268,7 +274,8 @@ bool WriteProfileString(std::string_view section, std::string_view key,
   std::string text;
   for (const std::string &line : lines)
     text += line + '\n';
-  if (!SafeWrite(path, text))
+  LastWrite() = SafeWrite(path, text);
+  if (!LastWrite())
     return false;
   // What was written is what the next read finds.
   CachedProfile &cached = Cache()[path.string()];
@@ -280,5 +287,7 @@ bool WriteProfileString(std::string_view section, std::string_view key,
 }
 
 std::size_t ProfileFileReads() { return FileReads(); }
+
+const SafeWriteResult &LastProfileWrite() { return LastWrite(); }
 
 } // namespace tav::platform

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/safe_write.h"
+
 namespace tav::platform {
 
 // Private profile (INI) files: sections of "key=value" lines. Section and key
@@ -29,6 +31,10 @@ int ReadProfileInt(std::string_view section, std::string_view key,
 // when the file cannot be written.
 bool WriteProfileString(std::string_view section, std::string_view key,
                         std::string_view value, std::string_view fileName);
+
+// How the last WriteProfileString ended: on failure the file's path and the
+// system's reason, for the message that reports it.
+const SafeWriteResult &LastProfileWrite();
 
 // A file is read and parsed once and kept while its size and times stay the
 // same; a write keeps what it wrote. How many times a profile file was read,

@@ -16,14 +16,6 @@ namespace {
 
 using platform::MenuItem;
 
-// The menu items that are offered but whose dialogs are still to come: they
-// say so when chosen. An item leaves this list when its handler joins the
-// table.
-const std::set<int> kNotAvailableYet = {
-    kCmdDirectories, kCmdGridSnapSize, kCmdDragDetail,    kCmdViewChangeDetail,
-    kCmdShowObjects, kCmdManipulators, kCmdShowHierarchy,
-};
-
 void Collect(const std::vector<MenuItem> &items,
              std::vector<const MenuItem *> &commands) {
   for (const MenuItem &item : items) {
@@ -40,23 +32,14 @@ std::vector<const MenuItem *> MenuCommands() {
   return commands;
 }
 
-// Every item of the menu runs a handler, is grayed for having no function,
-// or is one of those still to come; and that list holds nothing else.
-TEST(MainCommandsTest, EveryMenuItemHasAHandlerOrIsGrayedOrListed) {
-  std::set<int> listedInMenu;
+// Every item of the menu runs a handler or is grayed for having no
+// function: no enabled item is silent.
+TEST(MainCommandsTest, EveryMenuItemHasAHandlerOrIsGrayed) {
   for (const MenuItem *item : MenuCommands()) {
     const bool handled = MainCommands::FindCommand(item->command) != nullptr;
     const bool grayed = (item->flags & platform::MfGrayed) != 0;
-    const bool listed = kNotAvailableYet.contains(item->command);
-    if (listed) {
-      listedInMenu.insert(item->command);
-      EXPECT_FALSE(handled) << item->text << " has its handler now";
-      EXPECT_FALSE(grayed) << item->text;
-    } else {
-      EXPECT_TRUE(handled || grayed) << item->text << " reaches no handler";
-    }
+    EXPECT_TRUE(handled || grayed) << item->text << " reaches no handler";
   }
-  EXPECT_EQ(listedInMenu, kNotAvailableYet);
 }
 
 // Each command is in the table once and can be given, from the menu or by

@@ -34,6 +34,18 @@ QtFileDialogHandler::Choose(FileDialogKind kind,
                             const FileDialogRequest &request) {
   QFileDialog dialog(WidgetOf(request.owner));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (kind == FileDialogKind::Directory) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setWindowTitle(request.title.empty()
+                              ? QStringLiteral("Choose Directory")
+                              : ToQString(request.title));
+    if (!request.initialDirectory.empty())
+      dialog.setDirectory(ToQString(request.initialDirectory));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return std::nullopt;
+    return FromQString(dialog.selectedFiles().front());
+  }
   bool open = kind == FileDialogKind::Open;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen
                             : QFileDialog::AcceptSave);

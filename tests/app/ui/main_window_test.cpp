@@ -554,9 +554,10 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirTopics) {
                                  {"tav.hlp", "Renderer mode"}}));
 }
 
-// A menu item whose dialog is still to come says so when chosen, and
-// changes nothing.
-TEST_F(MainWindowTest, ItemsWithoutAHandlerSaySo) {
+// No enabled item of the window's menu is silent: each has a handler. A
+// command without one (that of a grayed item, given some other way) says so
+// and changes nothing.
+TEST_F(MainWindowTest, NoEnabledItemIsSilent) {
   Add(new Composite);
   std::vector<int> ids;
   std::function<void(const std::vector<platform::MenuItem> &)> collect =
@@ -569,21 +570,18 @@ TEST_F(MainWindowTest, ItemsWithoutAHandlerSaySo) {
         }
       };
   collect(MainMenuTemplate().items);
-  int unhandled = 0;
   for (int id : ids) {
     QAction *action = Menu().Action(id);
     ASSERT_NE(action, nullptr) << id;
-    if (MainCommands::FindCommand(id) != nullptr || !action->isEnabled())
-      continue;
-    ++unhandled;
-    boxes->records.clear();
-    action->trigger();
-    ASSERT_EQ(boxes.Records().size(), 1u) << id;
-    EXPECT_EQ(boxes.Records()[0].text, "This command is not available yet.");
-    EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
-    EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconInformation);
+    if (action->isEnabled())
+      EXPECT_NE(MainCommands::FindCommand(id), nullptr) << id;
   }
-  EXPECT_GT(unhandled, 0);
+  ASSERT_EQ(MainCommands::FindCommand(kCmdFind), nullptr);
+  Commands().Execute(kCmdFind);
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].text, "This command is not available yet.");
+  EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
+  EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconInformation);
   EXPECT_EQ(TheWorld().ChildCount(), 1u);
   EXPECT_EQ(window->windowTitle().toStdString(), "TAV: The Demo [UNNAMED.TAV]");
 }

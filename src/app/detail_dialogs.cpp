@@ -1,0 +1,170 @@
+#include "app/detail_dialogs.h"
+
+#include "app/settings.h"
+#include "platform/help.h"
+
+namespace tav {
+namespace {
+
+using platform::ControlKind;
+using platform::CsDefault;
+using platform::CsGroup;
+using Dialog = ObjectDraggingDetailDialog;
+
+// OK, Cancel and Help in a column at the right.
+void AddButtons(std::vector<platform::ControlTemplate> &controls, int x) {
+  controls.push_back({ControlKind::PushButton, platform::kIdOk, "OK", x, 8, 48,
+                      14, CsDefault});
+  controls.push_back(
+      {ControlKind::PushButton, platform::kIdCancel, "Cancel", x, 26, 48, 14});
+  controls.push_back(
+      {ControlKind::PushButton, platform::kIdHelp, "&Help", x, 44, 48, 14});
+}
+
+platform::DialogTemplate BuildDraggingTemplate() {
+  platform::DialogTemplate t;
+  t.name = "ObjectDraggingDetail";
+  t.caption = "Object Dragging Detail Level";
+  t.width = 190;
+  t.height = 138;
+  AddDetailLevelControls(t.controls, 6, 4);
+  t.controls.insert(
+      t.controls.end(),
+      {
+          {ControlKind::CheckBox, Dialog::kMultipleViewport,
+           "Multiple Viewport", 6, 72, 118, 10},
+          {ControlKind::GroupBox, -1, "Other viewports", 6, 84, 118, 50},
+          {ControlKind::RadioButton, Dialog::kOtherDragDetail,
+           "Object dragging detail level", 14, 96, 106, 10, CsGroup},
+          {ControlKind::RadioButton, Dialog::kOtherViewChangeDetail,
+           "Viewport change detail level", 14, 108, 106, 10},
+          {ControlKind::RadioButton, Dialog::kOtherBox, "Box", 14, 120, 106,
+           10},
+      });
+  AddButtons(t.controls, 134);
+  return t;
+}
+
+platform::DialogTemplate BuildViewChangeTemplate() {
+  platform::DialogTemplate t;
+  t.name = "ViewportDraggingDetail";
+  t.caption = "Viewport Change Detail Level";
+  t.width = 190;
+  t.height = 88;
+  AddDetailLevelControls(t.controls, 6, 4);
+  t.controls.push_back({ControlKind::CheckBox,
+                        ViewportChangeDetailDialog::kShowGrid,
+                        "Show grid during change", 6, 72, 118, 10});
+  AddButtons(t.controls, 134);
+  return t;
+}
+
+} // namespace
+
+const platform::DialogTemplate &ObjectDraggingDetailTemplate() {
+  static const platform::DialogTemplate t = BuildDraggingTemplate();
+  return t;
+}
+
+const platform::DialogTemplate &ViewportChangeDetailTemplate() {
+  static const platform::DialogTemplate t = BuildViewChangeTemplate();
+  return t;
+}
+
+ObjectDraggingDetailDialog::ObjectDraggingDetailDialog(Settings &settings)
+    : settings_(settings), detail_(settings.DragDetail),
+      otherViewports_(settings.OtherViewportsDetail) {}
+
+bool ObjectDraggingDetailDialog::OnInitDialog(platform::Dialog &dialog) {
+  dialog.CheckButton(kMultipleViewport, settings_.MultipleViewportDrag);
+  // A stored choice outside 0 .. 2 checks none of the three.
+  for (int button = kOtherDragDetail; button <= kOtherBox; ++button)
+    dialog.CheckButton(button, button - kOtherDragDetail == otherViewports_);
+  return detail_.Show(dialog);
+}
+
+void ObjectDraggingDetailDialog::OnCommand(platform::Dialog &dialog, int id,
+                                           platform::Notification) {
+  if (detail_.OnCommand(dialog, id))
+    return;
+  switch (id) {
+  case kOtherDragDetail:
+  case kOtherViewChangeDetail:
+  case kOtherBox:
+    otherViewports_ = static_cast<std::int16_t>(id - kOtherDragDetail);
+    // How the other viewports draw matters only when they draw at all.
+    dialog.CheckButton(kMultipleViewport, true);
+    break;
+  case platform::kIdOk:
+    settings_.DragDetail = detail_.Value();
+    settings_.MultipleViewportDrag = dialog.IsButtonChecked(kMultipleViewport);
+    settings_.OtherViewportsDetail = otherViewports_;
+    dialog.EndDialog(1);
+    break;
+  case platform::kIdCancel:
+    dialog.EndDialog(0);
+    break;
+  case platform::kIdHelp:
+    platform::ShowHelp(platform::kHelpFile, "Object dragging detail");
+    break;
+  default:
+    break;
+  }
+}
+
+void ObjectDraggingDetailDialog::OnScroll(platform::Dialog &dialog, int id,
+                                          platform::ScrollCode code,
+                                          int position) {
+  detail_.OnScroll(dialog, id, code, position);
+}
+
+ViewportChangeDetailDialog::ViewportChangeDetailDialog(Settings &settings)
+    : settings_(settings), detail_(settings.ViewChangeDetail) {}
+
+bool ViewportChangeDetailDialog::OnInitDialog(platform::Dialog &dialog) {
+  dialog.CheckButton(kShowGrid, settings_.ShowGridDuringChange);
+  return detail_.Show(dialog);
+}
+
+void ViewportChangeDetailDialog::OnCommand(platform::Dialog &dialog, int id,
+                                           platform::Notification) {
+  if (detail_.OnCommand(dialog, id))
+    return;
+  switch (id) {
+  case platform::kIdOk:
+    settings_.ViewChangeDetail = detail_.Value();
+    settings_.ShowGridDuringChange = dialog.IsButtonChecked(kShowGrid);
+    dialog.EndDialog(1);
+    break;
+  case platform::kIdCancel:
+    dialog.EndDialog(0);
+    break;
+  case platform::kIdHelp:
+    platform::ShowHelp(platform::kHelpFile, "Viewport change detail");
+    break;
+  default:
+    break;
+  }
+}
+
+void ViewportChangeDetailDialog::OnScroll(platform::Dialog &dialog, int id,
+                                          platform::ScrollCode code,
+                                          int position) {
+  detail_.OnScroll(dialog, id, code, position);
+}
+
+bool RunObjectDraggingDetailDialog(platform::WindowHandle owner,
+                                   Settings &settings) {
+  ObjectDraggingDetailDialog procedure(settings);
+  return platform::DialogBox(owner, ObjectDraggingDetailTemplate(),
+                             procedure) == 1;
+}
+
+bool RunViewportChangeDetailDialog(platform::WindowHandle owner,
+                                   Settings &settings) {
+  ViewportChangeDetailDialog procedure(settings);
+  return platform::DialogBox(owner, ViewportChangeDetailTemplate(),
+                             procedure) == 1;
+}
+
+} // namespace tav

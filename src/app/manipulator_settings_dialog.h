@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/dialog.h"
+
+namespace tav {
+
+class Settings;
+class State;
+
+// "Manipulator Settings" (template "ManipulatorSettings"): the handle size
+// in world units (edit 101) and the hot-spot size in pixels (102). OK checks
+// and stores them as StoreManipulatorEntries does; a stored handle size sets
+// the state's ManipulatorsChanged. Help opens "Manipulators".
+const platform::DialogTemplate &ManipulatorSettingsTemplate();
+
+class ManipulatorSettingsDialog : public platform::DialogProcedure {
+public:
+  ManipulatorSettingsDialog(Settings &settings, State &state)
+      : settings_(settings), state_(state) {}
+
+  bool OnInitDialog(platform::Dialog &dialog) override;
+  void OnCommand(platform::Dialog &dialog, int id,
+                 platform::Notification code) override;
+
+private:
+  Settings &settings_;
+  State &state_;
+};
+
+// Clears ManipulatorsChanged, runs the dialog owned by the window and
+// returns ManipulatorsChanged.
+bool RunManipulatorSettingsDialog(platform::WindowHandle owner,
+                                  Settings &settings, State &state);
+
+} // namespace tav
