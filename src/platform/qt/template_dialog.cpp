@@ -1,5 +1,7 @@
 #include "platform/qt/template_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -865,9 +867,14 @@ void TemplateDialog::SetSelected(int id, int index, bool selected) {
   if (!list)
     return;
   Quiet quiet(*this);
+  if (index >= 0) {
+    // One line alone, without a pass over a long list.
+    if (QListWidgetItem *item = list->item(index))
+      item->setSelected(selected);
+    return;
+  }
   for (int row = 0; row < list->count(); ++row)
-    if (index < 0 || row == index)
-      list->item(row)->setSelected(selected);
+    list->item(row)->setSelected(selected);
 }
 
 bool TemplateDialog::IsSelected(int id, int index) const {
@@ -878,10 +885,17 @@ bool TemplateDialog::IsSelected(int id, int index) const {
 
 std::vector<int> TemplateDialog::SelectedItems(int id) const {
   std::vector<int> rows;
-  if (QListWidget *list = ListOf(id))
-    for (int row = 0; row < list->count(); ++row)
-      if (list->item(row)->isSelected())
-        rows.push_back(row);
+  QListWidget *list = ListOf(id);
+  if (!list)
+    return rows;
+  // From the selection's ranges: asking every line of a long list would
+  // search the ranges once per line.
+  const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+  rows.reserve(static_cast<std::size_t>(selected.size()));
+  for (const QModelIndex &index : selected)
+    rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   return rows;
 }
 
