@@ -25,23 +25,25 @@ platform::DialogTemplate BuildTemplate() {
   t.width = 232;
   t.height = 217;
   t.controls = {
-      {ControlKind::GroupBox, V::kLegendBox, "Legend", 6, 2, 220, 22},
+      {ControlKind::GroupBox, V::kLegendBox, "Legend", 6, 2, 220, 30},
+      // The blanks set the marks' names apart; the text wraps where the
+      // dialog font is too wide for one line.
       {ControlKind::Static, -1,
        "C: Comments" + std::string(25, ' ') + "T: Texture" +
            std::string(34, ' ') + "H: Hidden",
-       12, 12, 208, 9, platform::CsNoWrap},
-      {ControlKind::ListBox, V::kTree, "", 6, 28, 220, 152,
+       12, 12, 180, 18},
+      {ControlKind::ListBox, V::kTree, "", 6, 36, 220, 144,
        platform::CsMultipleSelection | platform::CsTabStops},
-      {ControlKind::GroupBox, V::kButtonsBox, "", 6, 182, 124, 30},
-      {ControlKind::CheckBox, V::kShowTypes, "[Show object types]", 12, 194, 70,
+      {ControlKind::GroupBox, V::kButtonsBox, "", 6, 182, 128, 30},
+      {ControlKind::CheckBox, V::kShowTypes, "[Show object types]", 10, 194, 76,
        10, platform::CsDisabled},
-      {ControlKind::PushButton, V::kSelectNone, "Select &None", 84, 192, 42,
+      {ControlKind::PushButton, V::kSelectNone, "Select &None", 88, 192, 42,
        14},
-      {ControlKind::PushButton, platform::kIdOk, "Ok", 136, 186, 42, 14,
+      {ControlKind::PushButton, platform::kIdOk, "Ok", 140, 186, 40, 14,
        CsDefault},
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 184, 186, 42,
+      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 186, 186, 40,
        14},
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", 136, 200, 42, 14},
+      {ControlKind::PushButton, platform::kIdHelp, "&Help", 140, 202, 40, 14},
   };
   return t;
 }
