@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/message_box.h"
+
 namespace tav {
 namespace {
 
@@ -23,8 +25,15 @@ SetObjectPropertiesOpener(ObjectPropertiesOpener opener) {
 }
 
 void OpenObjectProperties(platform::WindowHandle owner) {
-  if (Opener())
+  if (Opener()) {
     Opener()(owner);
+    return;
+  }
+  // Until the dialog is installed the double click says so rather than
+  // doing nothing unseen.
+  platform::MessageBox(owner, "This command is not available yet.",
+                       platform::kAppTitle,
+                       platform::MbOk | platform::MbIconInformation);
 }
 
 } // namespace tav

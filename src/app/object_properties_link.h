@@ -26,8 +26,8 @@ ObjectPropertiesFlags &PropertiesFlags();
 // window, and returns when it has closed.
 using ObjectPropertiesOpener = std::function<void(platform::WindowHandle)>;
 
-// Installs the opener and returns the previous one. Without one nothing
-// opens.
+// Installs the opener and returns the previous one. Without one, opening
+// says that the dialog is not available yet.
 ObjectPropertiesOpener SetObjectPropertiesOpener(ObjectPropertiesOpener opener);
 void OpenObjectProperties(platform::WindowHandle owner);
 
