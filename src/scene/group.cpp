@@ -1,5 +1,6 @@
 #include "scene/group.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include "platform/message_box.h"
@@ -275,23 +276,39 @@ void GROUP::ReplaceChild(REAL_OBJECT *oldChild, REAL_OBJECT *newChild) {
   }
 }
 
+// Sets rather than searches of the lists, so that long lists of marked
+// objects in a large tree stay linear.
 void GROUP::RetainOnly(const DynArray<REAL_OBJECT *> &list) {
+  std::unordered_set<const REAL_OBJECT *> children(children_.begin(),
+                                                   children_.end());
   DynArray<REAL_OBJECT *> kept;
   for (REAL_OBJECT *entry : list) {
-    if (children_.Contains(entry) && !kept.Contains(entry))
+    if (children.erase(entry) != 0)
       kept.Add(entry);
   }
   children_ = std::move(kept);
 }
 
+namespace {
+
+void CollectListedIn(const GROUP &group,
+                     const std::unordered_set<const REAL_OBJECT *> &listed,
+                     DynArray<REAL_OBJECT *> &result) {
+  for (REAL_OBJECT *child : group.Children()) {
+    if (listed.contains(child))
+      result.Add(child);
+    else if (const GROUP *inner = child->AsGroup())
+      CollectListedIn(*inner, listed, result);
+  }
+}
+
+} // namespace
+
 void GROUP::CollectListed(const DynArray<REAL_OBJECT *> &list,
                           DynArray<REAL_OBJECT *> &result) {
-  for (REAL_OBJECT *child : children_) {
-    if (list.Contains(child))
-      result.Add(child);
-    else if (GROUP *group = child->AsGroup())
-      group->CollectListed(list, result);
-  }
+  const std::unordered_set<const REAL_OBJECT *> listed(list.begin(),
+                                                       list.end());
+  CollectListedIn(*this, listed, result);
 }
 
 void GROUP::CollectCameras(DynArray<Camera *> &cameras) {
