@@ -26,19 +26,19 @@ platform::DialogTemplate BuildDraggingTemplate() {
   t.name = "ObjectDraggingDetail";
   t.caption = "Object Dragging Detail Level";
   t.width = 190;
-  t.height = 138;
-  AddDetailLevelControls(t.controls, 6, 4);
+  t.height = 128;
+  t.controls = DetailLevelControls::Controls(6, 4);
   t.controls.insert(
       t.controls.end(),
       {
           {ControlKind::CheckBox, Dialog::kMultipleViewport,
-           "Multiple Viewport", 6, 72, 118, 10},
-          {ControlKind::GroupBox, -1, "Other viewports", 6, 84, 118, 50},
+           "Multiple Viewport", 6, 62, 120, 10},
+          {ControlKind::GroupBox, -1, "Other viewports", 6, 74, 120, 50},
           {ControlKind::RadioButton, Dialog::kOtherDragDetail,
-           "Object dragging detail level", 14, 96, 106, 10, CsGroup},
+           "Object dragging detail level", 14, 86, 108, 10, CsGroup},
           {ControlKind::RadioButton, Dialog::kOtherViewChangeDetail,
-           "Viewport change detail level", 14, 108, 106, 10},
-          {ControlKind::RadioButton, Dialog::kOtherBox, "Box", 14, 120, 106,
+           "Viewport change detail level", 14, 98, 108, 10},
+          {ControlKind::RadioButton, Dialog::kOtherBox, "Box", 14, 110, 108,
            10},
       });
   AddButtons(t.controls, 134);
@@ -50,11 +50,11 @@ platform::DialogTemplate BuildViewChangeTemplate() {
   t.name = "ViewportDraggingDetail";
   t.caption = "Viewport Change Detail Level";
   t.width = 190;
-  t.height = 88;
-  AddDetailLevelControls(t.controls, 6, 4);
+  t.height = 76;
+  t.controls = DetailLevelControls::Controls(6, 4);
   t.controls.push_back({ControlKind::CheckBox,
                         ViewportChangeDetailDialog::kShowGrid,
-                        "Show grid during change", 6, 72, 118, 10});
+                        "Show grid during change", 6, 62, 120, 10});
   AddButtons(t.controls, 134);
   return t;
 }
@@ -80,12 +80,13 @@ bool ObjectDraggingDetailDialog::OnInitDialog(platform::Dialog &dialog) {
   // A stored choice outside 0 .. 2 checks none of the three.
   for (int button = kOtherDragDetail; button <= kOtherBox; ++button)
     dialog.CheckButton(button, button - kOtherDragDetail == otherViewports_);
-  return detail_.Show(dialog);
+  detail_.Show(dialog);
+  return false; // the level's button has the focus
 }
 
 void ObjectDraggingDetailDialog::OnCommand(platform::Dialog &dialog, int id,
                                            platform::Notification) {
-  if (detail_.OnCommand(dialog, id))
+  if (detail_.OnCommand(id))
     return;
   switch (id) {
   case kOtherDragDetail:
@@ -96,7 +97,7 @@ void ObjectDraggingDetailDialog::OnCommand(platform::Dialog &dialog, int id,
     dialog.CheckButton(kMultipleViewport, true);
     break;
   case platform::kIdOk:
-    settings_.DragDetail = detail_.Value();
+    settings_.DragDetail = detail_.Level();
     settings_.MultipleViewportDrag = dialog.IsButtonChecked(kMultipleViewport);
     settings_.OtherViewportsDetail = otherViewports_;
     dialog.EndDialog(1);
@@ -123,16 +124,17 @@ ViewportChangeDetailDialog::ViewportChangeDetailDialog(Settings &settings)
 
 bool ViewportChangeDetailDialog::OnInitDialog(platform::Dialog &dialog) {
   dialog.CheckButton(kShowGrid, settings_.ShowGridDuringChange);
-  return detail_.Show(dialog);
+  detail_.Show(dialog);
+  return false; // the level's button has the focus
 }
 
 void ViewportChangeDetailDialog::OnCommand(platform::Dialog &dialog, int id,
                                            platform::Notification) {
-  if (detail_.OnCommand(dialog, id))
+  if (detail_.OnCommand(id))
     return;
   switch (id) {
   case platform::kIdOk:
-    settings_.ViewChangeDetail = detail_.Value();
+    settings_.ViewChangeDetail = detail_.Level();
     settings_.ShowGridDuringChange = dialog.IsButtonChecked(kShowGrid);
     dialog.EndDialog(1);
     break;

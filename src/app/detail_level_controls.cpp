@@ -8,6 +8,59 @@ namespace tav {
 using platform::ControlKind;
 using platform::ScrollCode;
 
+std::vector<platform::ControlTemplate> DetailLevelControls::Controls(int x,
+                                                                     int y) {
+  return {
+      {ControlKind::GroupBox, -1, "Detail level", x, y, 120, 52},
+      {ControlKind::RadioButton, kFull, "&Full", x + 6, y + 10, 34, 10,
+       platform::CsGroup},
+      {ControlKind::RadioButton, kSkip, "&Skip", x + 44, y + 10, 34, 10},
+      {ControlKind::RadioButton, kBox, "&Box", x + 82, y + 10, 34, 10},
+      {ControlKind::ScrollBar, kStepBar, "", x + 6, y + 28, 86, 10},
+      {ControlKind::Static, kStepText, "", x + 98, y + 29, 16, 8},
+  };
+}
+
+void DetailLevelControls::Show(platform::Dialog &dialog) {
+  const int button = level_.level == DetailLevel::kSkip  ? kSkip
+                     : level_.level == DetailLevel::kBox ? kBox
+                                                         : kFull;
+  dialog.CheckRadioButton(kFull, kBox, button);
+  dialog.SetFocus(button);
+  dialog.SetScrollRange(kStepBar, kMinStep, kMaxStep);
+  ShowStep(dialog);
+}
+
+bool DetailLevelControls::OnCommand(int id) {
+  switch (id) {
+  case kFull:
+    level_.level = DetailLevel::kFull;
+    return true;
+  case kSkip:
+    level_.level = DetailLevel::kSkip;
+    return true;
+  case kBox:
+    level_.level = DetailLevel::kBox;
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool DetailLevelControls::OnScroll(platform::Dialog &dialog, int id,
+                                   ScrollCode code, int position) {
+  if (id != kStepBar)
+    return false;
+  level_.step = ScrolledDetailStep(level_.step, code, position);
+  ShowStep(dialog);
+  return true;
+}
+
+void DetailLevelControls::ShowStep(platform::Dialog &dialog) {
+  dialog.SetScrollPosition(kStepBar, level_.step);
+  dialog.SetItemText(kStepText, std::to_string(level_.step));
+}
+
 std::int16_t ScrolledDetailStep(std::int16_t step, ScrollCode code,
                                 int position) {
   int next = step;
@@ -25,64 +78,14 @@ std::int16_t ScrolledDetailStep(std::int16_t step, ScrollCode code,
     next = position;
     break;
   case ScrollCode::Top:
-    next = kMinimumDetailStep;
+    next = DetailLevelControls::kMinStep;
     break;
   case ScrollCode::Bottom:
-    next = kMaximumDetailStep;
+    next = DetailLevelControls::kMaxStep;
     break;
   }
-  return static_cast<std::int16_t>(
-      std::clamp<int>(next, kMinimumDetailStep, kMaximumDetailStep));
-}
-
-void AddDetailLevelControls(std::vector<platform::ControlTemplate> &controls,
-                            int x, int y) {
-  const platform::ControlTemplate added[] = {
-      {ControlKind::GroupBox, -1, "Detail level", x, y, 118, 62},
-      {ControlKind::RadioButton, kDetailFullButton, "&Full", x + 8, y + 12, 50,
-       10, platform::CsGroup},
-      {ControlKind::RadioButton, kDetailSkipButton, "&Skip", x + 8, y + 24, 50,
-       10},
-      {ControlKind::RadioButton, kDetailBoxButton, "&Box", x + 8, y + 36, 50,
-       10},
-      {ControlKind::ScrollBar, kDetailStepBar, "", x + 8, y + 48, 80, 9},
-      {ControlKind::Static, kDetailStepText, "", x + 94, y + 49, 18, 8},
-  };
-  controls.insert(controls.end(), std::begin(added), std::end(added));
-}
-
-bool DetailLevelControls::Show(platform::Dialog &dialog) {
-  bool focused = false;
-  if (value_.level >= DetailLevel::kFull && value_.level <= DetailLevel::kBox) {
-    const int button = kDetailFullButton + value_.level;
-    dialog.CheckRadioButton(kDetailFullButton, kDetailBoxButton, button);
-    dialog.SetFocus(button);
-    focused = true;
-  }
-  dialog.SetScrollRange(kDetailStepBar, kMinimumDetailStep, kMaximumDetailStep);
-  ShowStep(dialog);
-  return !focused;
-}
-
-bool DetailLevelControls::OnCommand(platform::Dialog &, int id) {
-  if (id < kDetailFullButton || id > kDetailBoxButton)
-    return false;
-  value_.level = static_cast<std::int16_t>(id - kDetailFullButton);
-  return true;
-}
-
-bool DetailLevelControls::OnScroll(platform::Dialog &dialog, int id,
-                                   ScrollCode code, int position) {
-  if (id != kDetailStepBar)
-    return false;
-  value_.step = ScrolledDetailStep(value_.step, code, position);
-  ShowStep(dialog);
-  return true;
-}
-
-void DetailLevelControls::ShowStep(platform::Dialog &dialog) const {
-  dialog.SetScrollPosition(kDetailStepBar, value_.step);
-  dialog.SetItemText(kDetailStepText, std::to_string(value_.step));
+  return static_cast<std::int16_t>(std::clamp(
+      next, DetailLevelControls::kMinStep, DetailLevelControls::kMaxStep));
 }
 
 } // namespace tav

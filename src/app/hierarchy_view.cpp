@@ -4,7 +4,7 @@
 
 #include "app/hierarchy_lines.h"
 #include "app/hierarchy_selection.h"
-#include "app/object_properties_link.h"
+#include "app/object_properties.h"
 #include "app/state.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -92,15 +92,7 @@ void HierarchyView::RefreshTree(platform::Dialog &dialog, bool restoreMarks) {
 
 void HierarchyView::OpenProperties(platform::Dialog &dialog) {
   REAL_OBJECT *object = marks_.ObjectAt(dialog.CaretIndex(kTree));
-  if (object == nullptr)
-    return;
-  state_.PropertiesObject = object;
-  ObjectPropertiesFlags &flags = PropertiesFlags();
-  flags.openedFromHierarchy = true;
-  flags.treeModified = false;
-  OpenObjectProperties(&dialog);
-  flags.openedFromHierarchy = false;
-  if (flags.treeModified)
+  if (object != nullptr && OpenObjectPropertiesFromHierarchy(object, &dialog))
     platform::SendMessage(&dialog, platform::AppMessages().refreshTree, 1);
 }
 

@@ -1,10 +1,9 @@
 #include "app/settings_entries.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "app/dialog_numbers.h"
+#include "app/property_numbers.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/dialog.h"
@@ -12,11 +11,9 @@
 namespace tav {
 namespace {
 
-// A spacing that snapping and the grid can step by: its float is finite and
-// above 0 (a tiny typed value can still be 0 as a float).
-bool UsableSpacing(float spacing) {
-  return std::isfinite(spacing) && spacing > 0.0f;
-}
+// A spacing that snapping and the grid can step by (a tiny typed value can
+// still be 0 as a float).
+bool UsableSpacing(float spacing) { return spacing > 0.0f; }
 
 } // namespace
 
@@ -32,7 +29,7 @@ GridSnapEntries ShownGridSnapEntries(const Settings &settings) {
 std::optional<EntryRefusal> StoreGridSnapEntries(const GridSnapEntries &entries,
                                                  Settings &settings) {
   auto read = [](const std::string &text) {
-    return AsFloatField(ReadDecimal(text, GridSnapEntries::kMaxRead));
+    return ReadNumber(text, GridSnapEntries::kMaxRead);
   };
   const float gridSpacing = read(entries.gridSpacing);
   const float gridExtent = read(entries.gridExtent);
@@ -67,11 +64,11 @@ StoreManipulatorEntries(const ManipulatorEntries &entries, Settings &settings,
                                  std::numeric_limits<std::int16_t>::max()))
     return EntryRefusal{ManipulatorEntries::kHotspotSize, kHotspotSizeMessage};
   settings.HotspotSize = static_cast<std::int16_t>(*hotspot);
-  const double handle =
-      ReadDecimal(entries.handleSize, ManipulatorEntries::kMaxHandleRead);
+  const float handle =
+      ReadNumber(entries.handleSize, ManipulatorEntries::kMaxHandleRead);
   if (!(handle > ManipulatorEntries::kMinimumHandleSize))
     return EntryRefusal{ManipulatorEntries::kHandleSize, kHandleSizeMessage};
-  settings.HandleSize = AsFloatField(handle);
+  settings.HandleSize = handle;
   state.ManipulatorsChanged = true;
   return std::nullopt;
 }

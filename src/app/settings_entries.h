@@ -42,11 +42,11 @@ inline constexpr std::string_view kSnapSpacingMessage =
 
 // The four values shown as the dialog opens.
 GridSnapEntries ShownGridSnapEntries(const Settings &settings);
-// Reads the four fields as decimal numbers (a text that is no number reads
-// as 0). Snapping divides by the snap spacing and the grid is laid out in
-// steps of its spacing, so either must be a finite number above 0: the
-// grid spacing is checked first, then the snap spacing, and a refusal
-// stores nothing. Otherwise all four are stored.
+// Reads the four fields as the dialogs read numbers (ReadNumber: a text
+// that is no number reads as 0). Snapping divides by the snap spacing and the
+// grid is laid out in steps of its spacing, so either must be a finite number
+// above 0: the grid spacing is checked first, then the snap spacing, and a
+// refusal stores nothing. Otherwise all four are stored.
 std::optional<EntryRefusal> StoreGridSnapEntries(const GridSnapEntries &entries,
                                                  Settings &settings);
 
@@ -55,8 +55,9 @@ struct ManipulatorEntries {
   static constexpr int kHandleSize = 101;
   static constexpr int kHotspotSize = 102;
   static constexpr std::size_t kMaxHandleRead = 8;
-  // Handle sizes must be greater than this.
-  static constexpr double kMinimumHandleSize = 0.1;
+  // Handle sizes must be greater than this (as the float field holds them,
+  // so that 0.1 itself is refused).
+  static constexpr float kMinimumHandleSize = 0.1f;
 
   std::string handleSize;
   std::string hotspotSize;

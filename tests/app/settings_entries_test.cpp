@@ -1,63 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-
 #include "app/detail_level_controls.h"
-#include "app/dialog_numbers.h"
 #include "app/settings.h"
 #include "app/settings_entries.h"
 #include "app/state.h"
 
 namespace tav {
 namespace {
-
-TEST(DialogNumbersTest, ReadsTheDecimalNumberAtTheStart) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char *text;
-    std::size_t maxChars;
-    double value;
-  } cases[] = {
-      {"12.5", 14, 12.5},
-      {"  -3e2 units", 14, -300.0},
-      {"+.5", 14, 0.5},
-      {"7.", 14, 7.0},
-      {"2e", 14, 2.0},
-      {"abc", 14, 0.0},
-      {"", 14, 0.0},
-      {"-", 14, 0.0},
-      {".", 14, 0.0},
-      {"inf", 14, 0.0},
-      {"nan", 14, 0.0},
-      {"0x10", 14, 0.0},
-      {"1e999", 14, inf},
-      {"-1e999", 14, -inf},
-      {"1e-999", 14, 0.0},
-      {"123456789", 3, 123.0},
-      {"0.1234567", 8, 0.123456},
-  };
-  for (const auto &c : cases)
-    EXPECT_EQ(ReadDecimal(c.text, c.maxChars), c.value) << c.text;
-  // Beyond the float range a float field holds an infinity.
-  EXPECT_EQ(AsFloatField(1e39), std::numeric_limits<float>::infinity());
-  EXPECT_EQ(AsFloatField(-1e39), -std::numeric_limits<float>::infinity());
-  EXPECT_EQ(AsFloatField(2.5), 2.5f);
-}
-
-TEST(DialogNumbersTest, ShowsFiveSignificantDigits) {
-  const struct {
-    double value;
-    const char *shown;
-  } cases[] = {{50.0, "50"},
-               {0.25, "0.25"},
-               {3.0, "3"},
-               {123456.0, "1.2346e+05"},
-               {-0.000012345, "-1.2345e-05"},
-               {1.23456, "1.2346"}};
-  for (const auto &c : cases)
-    EXPECT_EQ(ShownNumber(c.value), c.shown) << c.value;
-}
 
 TEST(GridSnapEntriesTest, ShowsTheSettingsAndStoresWhatIsTyped) {
   Settings settings;

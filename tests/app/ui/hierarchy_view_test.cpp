@@ -7,7 +7,7 @@
 
 #include "app/hierarchy_view.h"
 #include "app/main_menu.h"
-#include "app/object_properties_link.h"
+#include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/state.h"
@@ -180,18 +180,22 @@ TEST_F(HierarchyViewTest, SelectNoneUnmarksEveryLine) {
 // lines stay marked.
 TEST_F(HierarchyViewTest, DoubleClickOpensThePropertiesOfThatObject) {
   std::vector<REAL_OBJECT *> opened;
-  ScopedObjectPropertiesOpener opener([&](platform::WindowHandle owner) {
+  // The test's runner goes however the test ends.
+  struct Restore {
+    PropertiesDialogRunner previous;
+    ~Restore() { SetPropertiesDialogRunner(std::move(previous)); }
+  } restore{SetPropertiesDialogRunner([&](platform::WindowHandle owner) {
     REAL_OBJECT *object = records.TheState().PropertiesObject;
     opened.push_back(object);
-    EXPECT_TRUE(PropertiesFlags().openedFromHierarchy);
-    EXPECT_FALSE(PropertiesFlags().treeModified);
-    EXPECT_NE(owner, nullptr);
+    EXPECT_TRUE(ThePropertiesDialogFlags().OpenedFromHierarchy);
+    EXPECT_FALSE(ThePropertiesDialogFlags().TreeModified);
+    EXPECT_EQ(owner->Title(), "Hierarchy View");
     if (object == b) {
       object->SetName("Renamed");
       object->SetComments("new");
-      PropertiesFlags().treeModified = true;
+      ThePropertiesDialogFlags().TreeModified = true;
     }
-  });
+  })};
   Show([&](TemplateDialog &dialog) {
     ClickLine(dialog, 2);
     ClickLine(dialog, 4);
@@ -205,7 +209,7 @@ TEST_F(HierarchyViewTest, DoubleClickOpensThePropertiesOfThatObject) {
     EXPECT_EQ(opened, (std::vector<REAL_OBJECT *>{b, g}));
     ClickItem(dialog, platform::kIdOk);
   });
-  EXPECT_FALSE(PropertiesFlags().openedFromHierarchy);
+  EXPECT_FALSE(ThePropertiesDialogFlags().OpenedFromHierarchy);
   // G stands for A and B, which it holds.
   EXPECT_EQ(Selected(), (std::vector<REAL_OBJECT *>{g, c}));
 }

@@ -154,8 +154,8 @@ TEST_F(SettingsDialogsTest, TheDetailStepFollowsTheScrollBarWithinItsRange) {
   settings().DragDetail = {DetailLevel::kSkip, 9};
   Run(kCmdDragDetail, [](TemplateDialog &dialog) {
     EXPECT_EQ(dialog.Title(), "Object Dragging Detail Level");
-    EXPECT_TRUE(dialog.IsButtonChecked(kDetailSkipButton));
-    EXPECT_EQ(dialog.FocusedItem(), kDetailSkipButton);
+    EXPECT_TRUE(dialog.IsButtonChecked(DetailLevelControls::kSkip));
+    EXPECT_EQ(dialog.FocusedItem(), DetailLevelControls::kSkip);
     const struct {
       platform::ScrollCode code;
       int position;
@@ -169,11 +169,13 @@ TEST_F(SettingsDialogsTest, TheDetailStepFollowsTheScrollBarWithinItsRange) {
         {platform::ScrollCode::ThumbPosition, 6, "6"},
     };
     for (const auto &e : events) {
-      dialog.UserScroll(kDetailStepBar, e.code, e.position);
-      EXPECT_EQ(dialog.GetItemText(kDetailStepText), e.step);
-      EXPECT_EQ(std::to_string(dialog.ScrollPosition(kDetailStepBar)), e.step);
+      dialog.UserScroll(DetailLevelControls::kStepBar, e.code, e.position);
+      EXPECT_EQ(dialog.GetItemText(DetailLevelControls::kStepText), e.step);
+      EXPECT_EQ(
+          std::to_string(dialog.ScrollPosition(DetailLevelControls::kStepBar)),
+          e.step);
     }
-    ClickItem(dialog, kDetailBoxButton);
+    ClickItem(dialog, DetailLevelControls::kBox);
     ClickItem(dialog, platform::kIdOk);
   });
   EXPECT_EQ(settings().DragDetail, (DetailLevel{DetailLevel::kBox, 6}));
@@ -210,9 +212,10 @@ TEST_F(SettingsDialogsTest, ViewportChangeDetailStoresLevelStepAndGrid) {
   Run(kCmdViewChangeDetail, [](TemplateDialog &dialog) {
     EXPECT_EQ(dialog.Title(), "Viewport Change Detail Level");
     EXPECT_TRUE(dialog.IsButtonChecked(1006));
-    EXPECT_EQ(dialog.GetItemText(kDetailStepText), "3");
-    ClickItem(dialog, kDetailFullButton);
-    dialog.UserScroll(kDetailStepBar, platform::ScrollCode::Bottom, 0);
+    EXPECT_EQ(dialog.GetItemText(DetailLevelControls::kStepText), "3");
+    ClickItem(dialog, DetailLevelControls::kFull);
+    dialog.UserScroll(DetailLevelControls::kStepBar,
+                      platform::ScrollCode::Bottom, 0);
     ClickItem(dialog, 1006);
     ClickItem(dialog, platform::kIdOk);
   });
@@ -229,8 +232,8 @@ TEST_F(SettingsDialogsTest, CancelChangesNothing) {
     int field;
   } cases[] = {
       {kCmdGridSnapSize, {}, 101},
-      {kCmdDragDetail, {kDetailBoxButton, 110, 111}, 0},
-      {kCmdViewChangeDetail, {kDetailFullButton, 1006}, 0},
+      {kCmdDragDetail, {DetailLevelControls::kBox, 110, 111}, 0},
+      {kCmdViewChangeDetail, {DetailLevelControls::kFull, 1006}, 0},
       {kCmdShowObjects, {2300, 2301, 2302, 2303, 2304}, 0},
       {kCmdManipulators, {}, 101},
   };
@@ -241,7 +244,8 @@ TEST_F(SettingsDialogsTest, CancelChangesNothing) {
         ClickItem(dialog, id);
       if (c.field != 0)
         TypeInto(dialog, c.field, "42");
-      dialog.UserScroll(kDetailStepBar, platform::ScrollCode::Bottom, 0);
+      dialog.UserScroll(DetailLevelControls::kStepBar,
+                        platform::ScrollCode::Bottom, 0);
       ClickItem(dialog, platform::kIdCancel);
     });
     const Settings defaults;
