@@ -57,8 +57,8 @@ const platform::DialogTemplate &HierarchyViewTemplate() {
 
 bool HierarchyView::OnInitDialog(platform::Dialog &dialog) {
   state_.HierarchyChanged = false;
-  // Tab stops every two quarters of the dialog font's width, rounded down
-  // to whole pixels per quarter, so that the mark columns stay narrow.
+  // Tab stops 2 x (the font's average width in pixels / 4) dialog units
+  // apart: the mark columns are about one letter wide.
   const int spacing = 2 * (dialog.BaseUnitX() / 4);
   std::array<int, kTabStopCount> stops{};
   for (int i = 0; i < kTabStopCount; ++i)
