@@ -4,10 +4,11 @@
 
 namespace tav {
 
-// Moves its object.
+// Moves its object. Its manipulator is one space manipulator at the
+// object's location.
 class PositionControl : public CONTROL {
 public:
-  using CONTROL::CONTROL;
+  explicit PositionControl(BASE3D *object) : PositionControl(object, false) {}
 
   std::string_view GetHotspotClass() const override {
     return "PositionControlWindow";
@@ -21,6 +22,12 @@ public:
   void MoveTo(const Vector3 &p) override;
   // Moves by value along the object's own unit axis k.
   void AlongAxis(int axis, float value) override;
+  // The manipulator goes to the centre.
+  void UpdateManipulators() override;
+
+protected:
+  // A control point's manipulator is a cross instead of three squares.
+  PositionControl(BASE3D *object, bool controlPoint);
 };
 
 } // namespace tav

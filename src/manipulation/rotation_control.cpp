@@ -1,8 +1,10 @@
 #include "manipulation/rotation_control.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "geometry/matrix_builders.h"
+#include "manipulation/angular_manipulator.h"
 #include "scene/base3d.h"
 
 namespace tav {
@@ -14,6 +16,22 @@ Matrix4 RotationAbout(const Vector3 &axis, double angle) {
 }
 
 } // namespace
+
+RotationControl::RotationControl(BASE3D *object) : CONTROL(object) {
+  for (const Vector3 &axis : {kUnitX, kUnitY, kUnitZ})
+    AddManipulator(std::make_unique<AngularManipulator>(*this, axis));
+}
+
+void RotationControl::UpdateManipulators() {
+  const Vector3 radii = GetRingRadii();
+  const float radius[3] = {radii.x, radii.y, radii.z};
+  for (int k = 0; k < 3; ++k) {
+    MANIPULATOR &ring = Manipulator(static_cast<std::size_t>(k));
+    ring.SetRingAxis(UnitAxis(k));
+    ring.SetSize(radius[k]);
+    ring.Reshape();
+  }
+}
 
 Vector3 RotationControl::GetRingRadii() const {
   const Vector3 extent = object_->ControlCorner();

@@ -4,10 +4,11 @@
 
 namespace tav {
 
-// Turns its object.
+// Turns its object. Its manipulators are three rings, about the object's
+// local x, y and z axes.
 class RotationControl : public CONTROL {
 public:
-  using CONTROL::CONTROL;
+  explicit RotationControl(BASE3D *object);
 
   std::string_view GetHotspotClass() const override {
     return "RotationControlWindow";
@@ -22,6 +23,8 @@ public:
   // x axis, then gamma about the world y axis, all through the world origin.
   // Other modes do nothing.
   void RotateByAngles(int mode, const Vector3 &angles) override;
+  // Ring k takes the unit local axis k and radius k of GetRingRadii.
+  void UpdateManipulators() override;
 };
 
 } // namespace tav

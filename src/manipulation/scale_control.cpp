@@ -1,10 +1,29 @@
 #include "manipulation/scale_control.h"
 
+#include <memory>
+
 #include "geometry/matrix_builders.h"
 #include "geometry/rounding.h"
+#include "manipulation/axis_manipulator.h"
 #include "scene/base3d.h"
 
 namespace tav {
+
+ScaleControl::ScaleControl(BASE3D *object) : CONTROL(object) {
+  for (int k = 0; k < 3; ++k)
+    AddManipulator(std::make_unique<AxisManipulator>(*this, k));
+}
+
+void ScaleControl::UpdateManipulators() {
+  const Vector3 extent = object_->ControlCorner();
+  const float length[3] = {extent.x, extent.y, extent.z};
+  for (int k = 0; k < 3; ++k) {
+    MANIPULATOR &handle = Manipulator(static_cast<std::size_t>(k));
+    handle.SetAxis(object_->GetAxis(k));
+    handle.SetSize(length[k]);
+    handle.Reshape();
+  }
+}
 
 void ScaleControl::ScaleLocally(double sx, double sy, double sz) {
   // Lcs x (Lcs^-1 S Lcs) = S Lcs: each local axis row is scaled and the

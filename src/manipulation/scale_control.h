@@ -8,9 +8,11 @@ namespace tav {
 // Scales its object along its own axes. Every scale value is held at least
 // 0.1 away from zero with its sign, so an object never collapses; negative
 // values mirror it.
+//
+// Its manipulators are three axis handles, one per local axis.
 class ScaleControl : public CONTROL {
 public:
-  using CONTROL::CONTROL;
+  explicit ScaleControl(BASE3D *object);
 
   std::string_view GetHotspotClass() const override {
     return "ScaleControlWindow";
@@ -27,6 +29,9 @@ public:
   void AlongAxis(int axis, float length) override;
   // Axis k alone gets the clamped length.
   void ScaleAxisTo(int axis, float length);
+  // Handle k takes local axis k with its length and the object's extent
+  // along it.
+  void UpdateManipulators() override;
 
 private:
   // The object becomes S x Lcs for the local diagonal scale S.

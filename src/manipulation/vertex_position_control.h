@@ -12,7 +12,7 @@ class VertexPositionControl : public PositionControl {
 public:
   VertexPositionControl(BASE3D *object, std::int16_t i, std::int16_t j = 0,
                         std::int16_t k = 0)
-      : PositionControl(object), i_(i), j_(j), k_(k) {}
+      : PositionControl(object, true), i_(i), j_(j), k_(k) {}
 
   std::string_view GetHotspotClass() const override {
     return "VertexPositionControlWindow";

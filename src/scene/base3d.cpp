@@ -294,6 +294,9 @@ void BASE3D::RefreshControls(std::uint32_t mask) {
 
 void BASE3D::ShowControls(std::uint32_t current, std::uint32_t requested) {
   const std::uint32_t shown = current | requested;
+  // The object keeps what it shows, so that its drawings and transforms
+  // carry its manipulators along.
+  ShownControls = shown & AvailableControls;
   for (std::size_t slot = 0; slot < Controls.size() && slot < 32; ++slot) {
     const std::uint32_t bit = 1u << slot;
     if ((AvailableControls & bit) != 0 && Controls[slot])

@@ -29,6 +29,16 @@ bool SELECTION::HasFreeLcs() const {
   return true;
 }
 
+void SELECTION::DrawInMode(CANVAS &canvas, platform::DeviceContext *dc,
+                           DrawMode mode, int penWidth,
+                           const DetailLevel &level, bool selected) {
+  if (!IsVisible())
+    return;
+  const DetailLevel combined = CombineDetail(level, StaticDetail);
+  for (REAL_OBJECT *member : Children())
+    member->DrawInMode(canvas, dc, mode, penWidth, combined, selected);
+}
+
 void SELECTION::DrawControlNet(CANVAS &canvas, platform::DeviceContext *dc,
                                DrawMode mode, int penWidth,
                                std::uint32_t shownControls) {

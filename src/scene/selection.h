@@ -23,6 +23,12 @@ public:
   // Not empty, and every member has a free Lcs.
   bool HasFreeLcs() const override;
 
+  // The members in the pen of the mode, each with its own marks; the
+  // selection adds no marks of its own, so that none is drawn twice.
+  void DrawInMode(CANVAS &canvas, platform::DeviceContext *dc, DrawMode mode,
+                  int penWidth, const DetailLevel &level,
+                  bool selected) override;
+
   // Passed to every member, with the selection's masks.
   void DrawControlNet(CANVAS &canvas, platform::DeviceContext *dc,
                       DrawMode mode, int penWidth,

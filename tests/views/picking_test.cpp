@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "manipulation/control.h"
 #include "platform/drawing_window.h"
 #include "platform/recording_device_context.h"
 #include "platform/registered_messages.h"
@@ -343,22 +344,30 @@ TEST_F(PickingTest, SelectionChangesAreDrawnInEveryViewWithAWindow) {
   SelectionChange change;
   change.select = {square};
   ApplySelectionChange(selection, change, views_);
-  // The selection: 12 edges in the selection colour (white background).
-  ASSERT_EQ(window.segments.size(), 12u);
+  // The selection: 12 edges in the selection colour (white background),
+  // then its marks once: the move handle's three squares and the three
+  // scale handles, 33 edges in black.
+  constexpr std::size_t kMarks = 3 * 4 + 3 * 7;
+  ASSERT_EQ(window.segments.size(), 12u + kMarks);
   EXPECT_EQ(window.segments[0].pen.color, platform::Rgb(0, 0, 255));
+  EXPECT_EQ(window.segments[12].pen.color, platform::Rgb(0, 0, 0));
   EXPECT_EQ(window.invalidated, 0);
 
   window.segments.clear();
   change.select.clear();
   change.deselect = {square};
   ApplySelectionChange(selection, change, views_);
-  // Erased, then drawn in the object colour; the empty selection draws
-  // nothing.
-  ASSERT_EQ(window.segments.size(), 24u);
+  // Erased with its marks, then drawn in the object colour; the empty
+  // selection draws nothing.
+  ASSERT_EQ(window.segments.size(), 24u + kMarks);
   EXPECT_EQ(window.segments[0].pen.color, platform::Rgb(255, 255, 255));
-  EXPECT_EQ(window.segments[12].pen.color, platform::Rgb(0, 0, 0));
+  EXPECT_EQ(window.segments[12 + kMarks - 1].pen.color,
+            platform::Rgb(255, 255, 255));
+  EXPECT_EQ(window.segments[12 + kMarks].pen.color, platform::Rgb(0, 0, 0));
   // The erase cut into the neighbours' lines: the view is painted anew.
   EXPECT_EQ(window.invalidated, 1);
+  // The deselected object's handles are no longer shown.
+  EXPECT_FALSE(square->GetControl(0)->HotspotsShown());
   view_->hwnd = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_commands.h"
+#include "manipulation/ui/manipulator_windows.h"
 #include "platform/qt/widget_window.h"
 
 class QShortcut;
@@ -86,6 +87,8 @@ private:
 
   platform::qt::WidgetWindow window_;
   MainCommands commands_;
+  // The selection's hot-spot windows over the viewport windows.
+  ManipulatorWindows manipulatorWindows_;
   ClientArea *client_ = nullptr;
   ViewingArea *viewingArea_ = nullptr;
   ToolboxWindow *toolbox_ = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/window_class.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
+#include "views/ui/selection_hotspots.h"
 #include "views/ui/viewport_window_menu.h"
 #include "views/view_inputs.h"
 #include "views/viewport.h"
@@ -139,6 +140,7 @@ void ViewportWindow::ClientResized(int width, int height) {
       static_cast<float>(width) / static_cast<float>(old.Width());
   if (ratio != 1.0f)
     view->Zoom(root, ratio);
+  TheSelectionHotspots().RefreshInView(*view);
 }
 
 bool ViewportWindow::PaintHiddenSurfaceNow() {

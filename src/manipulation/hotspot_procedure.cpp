@@ -1,0 +1,176 @@
+#include "manipulation/hotspot_procedure.h"
+
+#include "app/program_records.h"
+#include "app/state.h"
+#include "geometry/plane_geometry.h"
+#include "manipulation/control.h"
+#include "manipulation/drag_redraw.h"
+#include "manipulation/manipulator.h"
+#include "manipulation/properties_opener.h"
+#include "platform/cursor.h"
+#include "platform/drawing_window.h"
+#include "platform/registered_messages.h"
+#include "scene/object_selection.h"
+#include "scene/real_object.h"
+#include "views/draw_scene.h"
+#include "views/viewport.h"
+#include "views/viewport_table.h"
+
+namespace tav {
+
+namespace {
+
+constexpr std::string_view kMessageBarClass = "MessageBar";
+
+bool IsPressed(const HotspotTarget &target) {
+  const HotspotDragState &drag = TheHotspotDrag();
+  return drag.pressed != nullptr && drag.pressed == target.manipulator &&
+         drag.pressedSlot == target.slot;
+}
+
+void ForgetPress() {
+  HotspotDragState &drag = TheHotspotDrag();
+  drag.pressed = nullptr;
+  drag.pressedSlot = -1;
+  drag.firstMove = true;
+}
+
+// Projected and drawn in every view at full detail.
+void DrawEverywhere(REAL_OBJECT &object, DrawMode mode, bool reproject) {
+  DrawInOtherViews(nullptr, object, mode, reproject);
+}
+
+void RepaintEverywhere(REAL_OBJECT &object) {
+  for (int slot = 0; slot < kViewportSlots; ++slot) {
+    Viewport *view = Viewports().Get(slot);
+    if (!view)
+      continue;
+    object.Draw(*view, kStaticDetail);
+    if (view->hwnd)
+      view->hwnd->Invalidate();
+  }
+}
+
+// The deselection step of picking: the marks go, the hot spots go, the
+// object leaves the selection and is drawn normally where it is visible.
+void Deselect(REAL_OBJECT &object) {
+  for (int slot = 0; slot < kViewportSlots; ++slot)
+    if (Viewport *view = Viewports().Get(slot))
+      DrawObjectMarks(*view, object, DrawMode::Erase, 1,
+                      object.GetShownControls());
+  object.HideControls();
+  if (ObjectSelection *selection = TheState().Selection())
+    selection->Deselect(&object);
+  if (object.IsVisible() && object.IsShownWithAncestors())
+    DrawEverywhere(object, DrawMode::Draw, false);
+  platform::PostMessage(platform::MainWindow(),
+                        platform::AppMessages().selectionChanged);
+}
+
+} // namespace
+
+HotspotDragState &TheHotspotDrag() {
+  static HotspotDragState state;
+  return state;
+}
+
+void HotspotLeftDown(platform::WindowHandle window, const HotspotTarget &target,
+                     platform::Point pixel) {
+  platform::SetCapture(window);
+  HotspotDragState &drag = TheHotspotDrag();
+  drag.firstMove = true;
+  drag.press = pixel;
+  drag.pressed = target.manipulator;
+  drag.pressedSlot = target.slot;
+}
+
+void HotspotMouseMove(const HotspotTarget &target, platform::Point pixel,
+                      bool leftHeld) {
+  Viewport *view = Viewports().Get(target.slot);
+  if (!view || !target.manipulator || !target.object)
+    return;
+  MANIPULATOR &manipulator = *target.manipulator;
+  REAL_OBJECT &object = *target.object;
+  const ViewPoint q = view->PixelToView(
+      {static_cast<float>(pixel.x), static_cast<float>(-pixel.y)});
+  const Vector3 centre = manipulator.Control().GetCentre();
+  const Vector3 normal = manipulator.GetDragPlaneNormal(*view);
+  const Vector3 w = view->UnprojectOnPlane(q, centre, normal);
+  platform::PostMessageCopy(platform::FindWindow(kMessageBarClass),
+                            platform::AppMessages().mbarSetCoord, 0, w);
+  if (!leftHeld || !IsPressed(target))
+    return;
+  HotspotDragState &drag = TheHotspotDrag();
+  State &state = TheState();
+  if (drag.firstMove) {
+    manipulator.BeginDrag(w);
+    // Everything on screen was drawn at full detail; the other views drop
+    // the object now too when they will not follow it, because the
+    // projections the drag changes are the ones they would erase with.
+    DragRedraw(*view, object, DrawMode::Erase, false, true);
+    if (!CurrentManipulatorInputs().multipleViewportDrag)
+      DrawInOtherViews(view, object, DrawMode::Erase, false);
+    state.ObjectDragActive = true;
+    object.Changed();
+    DragRedraw(*view, object, DrawMode::RubberBand, false, false);
+  }
+  DragRedraw(*view, object, DrawMode::RubberBand, false, false);
+  // A ray parallel to the drag plane meets it nowhere.
+  if (!(w == kParallelLinePoint)) {
+    manipulator.DragTo(w);
+    drag.dragPoint = w;
+  }
+  DragRedraw(*view, object, DrawMode::RubberBand, true, false);
+  drag.firstMove = false;
+}
+
+void HotspotLeftUp(const HotspotTarget &target) {
+  platform::ReleaseCapture();
+  const bool pressed = IsPressed(target);
+  const bool moved = !TheHotspotDrag().firstMove;
+  ForgetPress();
+  Viewport *view = Viewports().Get(target.slot);
+  if (!pressed || !moved || !view || !target.object)
+    return;
+  REAL_OBJECT &object = *target.object;
+  // The last XOR image goes with the detail it was drawn with.
+  DragRedraw(*view, object, DrawMode::RubberBand, false, false);
+  TheState().ObjectDragActive = false;
+  object.UpdateRepresentation();
+  object.UpdateControls();
+  object.RefreshControls(0);
+  DrawEverywhere(object, DrawMode::Draw, true);
+}
+
+void HotspotDoubleClick(platform::WindowHandle window,
+                        const HotspotTarget &target) {
+  const PropertiesDialogOpener &open = ThePropertiesDialogOpener();
+  if (!open || !target.object)
+    return;
+  REAL_OBJECT &object = *target.object;
+  State &state = TheState();
+  state.PropertiesObject = &object;
+  state.ObjectModified = false;
+  state.ShapeModified = false;
+  state.RepresentationModified = false;
+  open(object, window);
+  if (state.ObjectModified) {
+    if (!state.RepresentationModified)
+      object.UpdateRepresentation();
+    if (state.ShapeModified)
+      object.UpdateSpeedBrep();
+    if (state.RepresentationModified) {
+      object.DeleteRepresentation();
+      object.BuildRepresentation();
+    }
+    object.UpdateControls();
+    object.RefreshControls(0);
+    // The dialog has already moved the object's projections along with it,
+    // so its old picture cannot be erased: the views are painted anew.
+    RepaintEverywhere(object);
+  }
+  if (object.IsHidden())
+    Deselect(object);
+}
+
+} // namespace tav

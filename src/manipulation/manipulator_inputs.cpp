@@ -1,0 +1,23 @@
+#include "manipulation/manipulator_inputs.h"
+
+#include "app/program_records.h"
+#include "app/settings.h"
+#include "app/state.h"
+
+namespace tav {
+
+ManipulatorInputs CurrentManipulatorInputs() {
+  ManipulatorInputs inputs;
+  inputs.uniformScale = TheState().UniformScaleOn;
+  if (const Settings *settings = TheSettings()) {
+    inputs.handleSize = settings->HandleSize;
+    inputs.hotspotSize = settings->HotspotSize;
+    inputs.multipleViewportDrag = settings->MultipleViewportDrag;
+    inputs.dragDetail = settings->DragDetail;
+    inputs.otherViewportsDetail = settings->OtherViewportsDetail;
+    inputs.viewChangeDetail = settings->ViewChangeDetail;
+  }
+  return inputs;
+}
+
+} // namespace tav
