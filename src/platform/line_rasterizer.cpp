@@ -97,6 +97,27 @@ void RasterLine(const PixelSurface &surface, Point from, Point to,
   const int majorSize = xMajor ? surface.width : surface.height;
   const int minorSize = xMajor ? surface.height : surface.width;
 
+  const std::ptrdiff_t xStep = sx;
+  const std::ptrdiff_t yStep = static_cast<std::ptrdiff_t>(sy) * surface.stride;
+  const std::ptrdiff_t majorStep = xMajor ? xStep : yStep;
+  const std::ptrdiff_t minorStep = xMajor ? yStep : xStep;
+  // Most lines lie wholly on the surface: every step from the start is drawn
+  // and no clipping arithmetic is needed.
+  if (from.x >= 0 && from.x < surface.width && from.y >= 0 &&
+      from.y < surface.height && to.x >= 0 && to.x < surface.width &&
+      to.y >= 0 && to.y < surface.height) {
+    std::uint32_t *p = surface.pixels +
+                       static_cast<std::ptrdiff_t>(from.y) * surface.stride +
+                       from.x;
+    if (op == RasterOp::Xor)
+      Walk<RasterOp::Xor>(p, dMajor, majorStep, minorStep, dMajor, 2 * dMajor,
+                          2 * dMinor, pixel);
+    else
+      Walk<RasterOp::Copy>(p, dMajor, majorStep, minorStep, dMajor, 2 * dMajor,
+                           2 * dMinor, pixel);
+    return;
+  }
+
   StepRange major = MajorRange(majorStart, majorSign, majorSize, dMajor);
   // The minor offset m must keep minorStart + sign * m inside [0, size).
   std::int64_t low = minorSign > 0 ? -static_cast<std::int64_t>(minorStart)
@@ -116,10 +137,6 @@ void RasterLine(const PixelSurface &surface, Point from, Point to,
   const std::int64_t x = xMajor ? majorAt : minorAt;
   const std::int64_t y = xMajor ? minorAt : majorAt;
   std::uint32_t *p = surface.pixels + y * surface.stride + x;
-  const std::ptrdiff_t xStep = sx;
-  const std::ptrdiff_t yStep = static_cast<std::ptrdiff_t>(sy) * surface.stride;
-  const std::ptrdiff_t majorStep = xMajor ? xStep : yStep;
-  const std::ptrdiff_t minorStep = xMajor ? yStep : xStep;
   const std::int64_t remainder = numerator - offset * twiceMajor;
   const std::int64_t count = last - first + 1;
   if (op == RasterOp::Xor)

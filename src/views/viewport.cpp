@@ -14,7 +14,9 @@ namespace {
 // The full record: both representations follow a zoom or a pan.
 constexpr DetailLevel kFullDetail{DetailLevel::kFull, 1};
 
-int Truncated(float v) { return static_cast<int>(std::trunc(v)); }
+// The conversion truncates toward zero itself; the points drawn lie within
+// +-20000.
+int Truncated(float v) { return static_cast<int>(v); }
 
 } // namespace
 

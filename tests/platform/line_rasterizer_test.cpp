@@ -102,14 +102,19 @@ TEST(LineRasterizerTest, XorTwiceRestoresAndCopyOverwrites) {
 
 TEST(LineRasterizerTest, ClippingKeepsTheVisiblePixelsOfTheWholeLine) {
   // Lines far outside a small surface cover the same pixels as on a large
-  // surface seen through a window onto it.
+  // surface seen through a window onto it; lines wholly on it (drawn
+  // without clipping) follow the same rule.
   struct Case {
     Point from, to;
   } cases[] = {{{-20000, -15000}, {20000, 16000}},
                {{-100, 3}, {250, 17}},
                {{7, -300}, {12, 400}},
                {{150, -40}, {-60, 70}},
-               {{-1, -1}, {40, 30}}};
+               {{-1, -1}, {40, 30}},
+               {{3, 2}, {31, 21}},
+               {{30, 1}, {2, 20}},
+               {{5, 23}, {6, 0}},
+               {{0, 12}, {31, 9}}};
   for (const Case &c : cases) {
     Canvas small(32, 24);
     RasterLine(small.Surface(), c.from, c.to, PixelOf(0), RasterOp::Copy);

@@ -1,0 +1,258 @@
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "manipulation/control.h"
+#include "manipulation/hotspot_procedure.h"
+#include "manipulation/ui/manipulator_windows.h"
+#include "persistence/scene_file.h"
+#include "representation/edge_container.h"
+#include "scene/has_texture.h"
+#include "scene/object_selection.h"
+#include "scene/world.h"
+#include "views/draw_scene.h"
+#include "views/picking.h"
+#include "views/ui/viewing_area.h"
+#include "views/ui/viewport_window.h"
+#include "views/viewport.h"
+#include "views/viewport_table.h"
+
+namespace tav {
+namespace {
+
+QApplication &Application() {
+  static int argc = 1;
+  static char name[] = "ui_manipulator_drag_bench";
+  static char *argv[] = {name, nullptr};
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// A ball of radius 150 drawn as a fine grid of its parallels and meridians:
+// 224 x 224 points, 99,904 edges, in the order a surface grid keeps them.
+class GridBall : public HAS_TEXTURE {
+public:
+  GridBall() {
+    constexpr std::uint32_t kSide = 224;
+    std::vector<Vector3> vertices;
+    std::vector<Edge> list;
+    vertices.reserve(kSide * kSide);
+    for (std::uint32_t i = 0; i < kSide; ++i) {
+      const double theta = 2 * std::numbers::pi * i / (kSide - 1);
+      for (std::uint32_t j = 0; j < kSide; ++j) {
+        const double phi = std::numbers::pi * j / (kSide - 1);
+        vertices.push_back(
+            {static_cast<float>(150 * std::sin(phi) * std::cos(theta)),
+             static_cast<float>(150 * std::cos(phi)),
+             static_cast<float>(150 * std::sin(phi) * std::sin(theta))});
+      }
+    }
+    for (std::uint32_t i = 0; i < kSide; ++i)
+      for (std::uint32_t j = 0; j < kSide; ++j) {
+        const std::uint32_t d = i * kSide + j;
+        if (j + 1 < kSide)
+          list.push_back({d, d + 1});
+        if (i + 1 < kSide)
+          list.push_back({d, d + kSide});
+      }
+    auto rep = std::make_unique<EdgeContainer>();
+    rep->Assign(vertices, list);
+    SetRepresentation(std::move(rep));
+    RepresentationUse = kUseRepresentation;
+    UpdateSpeedBrep();
+  }
+};
+
+// The same number of edges scattered at random through a cube of side 300:
+// every edge lands somewhere else in the window's picture, the worst case
+// for the memory caches.
+class EdgeCloud : public HAS_TEXTURE {
+public:
+  explicit EdgeCloud(std::uint32_t edges) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> at(-150.0f, 150.0f),
+        step(-6.0f, 6.0f);
+    std::vector<Vector3> vertices;
+    std::vector<Edge> list;
+    vertices.reserve(2 * edges);
+    list.reserve(edges);
+    for (std::uint32_t i = 0; i < edges; ++i) {
+      const Vector3 a{at(random), at(random), at(random)};
+      vertices.push_back(a);
+      vertices.push_back(a + Vector3{step(random), step(random), step(random)});
+      list.push_back({2 * i, 2 * i + 1});
+    }
+    auto rep = std::make_unique<EdgeContainer>();
+    rep->Assign(vertices, list);
+    SetRepresentation(std::move(rep));
+    RepresentationUse = kUseRepresentation;
+    UpdateSpeedBrep();
+  }
+};
+
+// The viewing area at 1000 x 800 pixels (four views of about 500 x 400)
+// with the manipulators' windows, and one selected object that is dragged
+// by its move handle in the top view with "Multiple Viewport" on.
+class DragBench {
+public:
+  explicit DragBench(std::unique_ptr<Scene> scene = nullptr) {
+    if (scene)
+      ReplaceScene(std::move(scene));
+    Viewports().Clear();
+    Viewports().CreateStartupViews();
+    area_ = std::make_unique<ViewingArea>();
+    area_->resize(1000, 800);
+    area_->show();
+    QCoreApplication::processEvents();
+    for (int slot = 0; slot < kViewportSlots; ++slot)
+      area_->Window(slot).RedrawNow();
+    records_.TheSettings().MultipleViewportDrag = true;
+  }
+  ~DragBench() {
+    if (ObjectSelection *selection = records_.TheState().Selection()) {
+      selection->HideControls();
+      selection->ClearSelection();
+    }
+    area_.reset();
+    Viewports().Clear();
+  }
+
+  World &Root() { return records_.TheScene().World(); }
+  Settings &TheSettings() { return records_.TheSettings(); }
+
+  // Selects the object as a pick does and presses its move handle in the
+  // top view.
+  void Grab(REAL_OBJECT &object) {
+    for (int slot = 0; slot < kViewportSlots; ++slot)
+      object.Draw(*Viewports().Get(slot), kStaticDetail);
+    SelectionChange change;
+    change.select = {&object};
+    ApplySelectionChange(records_.TheState().EnsureSelection(), change,
+                         Viewports());
+    target_ = {0, &object, &object.GetControl(0)->Manipulator(0)};
+    centre_ = PixelOf(object.GetLocation());
+    HotspotLeftDown(nullptr, target_, centre_);
+    HotspotMouseMove(target_, {centre_.x + 1, centre_.y}, true);
+  }
+  // One mouse move of the drag, alternately one pixel right and back.
+  void Step() {
+    right_ = !right_;
+    HotspotMouseMove(target_, {centre_.x + (right_ ? 2 : 1), centre_.y}, true);
+  }
+  void Release() { HotspotLeftUp(target_); }
+
+private:
+  platform::Point PixelOf(const Vector3 &p) {
+    Viewport &top = *Viewports().Get(0);
+    const ViewPoint q = top.Project(p);
+    return {top.Centre().x + static_cast<int>(q.x),
+            top.Centre().y - static_cast<int>(q.y)};
+  }
+
+  QApplication &application_ = Application();
+  ScopedProgramRecords records_;
+  ManipulatorWindows manipulatorWindows_;
+  std::unique_ptr<ViewingArea> area_;
+  HotspotTarget target_;
+  platform::Point centre_;
+  bool right_ = false;
+};
+
+void Report(benchmark::State &state) {
+  state.counters["steps_per_second"] = benchmark::Counter(
+      static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// One drag step of an object of 100,000 edges: in the dragged view and the
+// three others the old XOR picture goes, the object moves, is projected at
+// the drag detail and drawn in XOR. First argument 0: the default details
+// ("Skip" step 3 everywhere); 1: full detail in every view. Second argument
+// 0: the grid ball; 1: the random cloud.
+void BM_DragStep100kEdges(benchmark::State &state) {
+  DragBench bench;
+  if (state.range(0) == 1) {
+    bench.TheSettings().DragDetail = {DetailLevel::kFull, 1};
+    bench.TheSettings().OtherViewportsDetail = 0;
+  }
+  REAL_OBJECT *object = nullptr;
+  if (state.range(1) == 0)
+    object = new GridBall;
+  else
+    object = new EdgeCloud(100000);
+  bench.Root().Link(object);
+  bench.Grab(*object);
+  for (auto _ : state) {
+    bench.Step();
+    benchmark::ClobberMemory();
+  }
+  bench.Release();
+  Report(state);
+}
+BENCHMARK(BM_DragStep100kEdges)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same for each top-level object of the demo scene in turn, with the
+// whole scene on screen.
+void BM_DragStepDemoScene(benchmark::State &state) {
+  std::optional<SceneLoadResult> loaded =
+      LoadSceneFile(std::string(TAV_SOURCE_DIR) + "/examples/demo.tav");
+  if (!loaded) {
+    state.SkipWithError("examples/demo.tav could not be read");
+    return;
+  }
+  DragBench bench(std::move(loaded->scene));
+  if (state.range(0) == 1) {
+    bench.TheSettings().DragDetail = {DetailLevel::kFull, 1};
+    bench.TheSettings().OtherViewportsDetail = 0;
+  }
+  const std::vector<REAL_OBJECT *> objects(bench.Root().Children().begin(),
+                                           bench.Root().Children().end());
+  // Every object in turn, for 50 steps each.
+  REAL_OBJECT *grabbed = nullptr;
+  std::size_t steps = 0, next = 0;
+  const auto release = [&] {
+    bench.Release();
+    SelectionChange change;
+    change.deselect = {grabbed};
+    ApplySelectionChange(*TheState().Selection(), change, Viewports());
+  };
+  for (auto _ : state) {
+    if (steps++ % 50 == 0) {
+      state.PauseTiming();
+      if (grabbed)
+        release();
+      grabbed = objects[next++ % objects.size()];
+      bench.Grab(*grabbed);
+      state.ResumeTiming();
+    }
+    bench.Step();
+    benchmark::ClobberMemory();
+  }
+  if (grabbed)
+    release();
+  Report(state);
+}
+BENCHMARK(BM_DragStepDemoScene)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace tav
