@@ -1,7 +1,5 @@
 #include "views/viewport.h"
 
-#include <cmath>
-
 #include "geometry/plane_geometry.h"
 #include "geometry/rounding.h"
 #include "scene/base3d.h"
