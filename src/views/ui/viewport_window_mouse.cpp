@@ -113,6 +113,8 @@ void ViewportWindow::CameraSymbolBack() {
     if (slot != slot_ && other && other->hwnd)
       other->hwnd->Invalidate();
   }
+  // A selected camera's hot spots follow it in every view.
+  TheSelectionHotspots().UpdateAllViews();
 }
 
 void ViewportWindow::MoveCamera(const std::function<void(Camera &)> &change) {

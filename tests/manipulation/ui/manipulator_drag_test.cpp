@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/special_lists.h"
 #include "manipulation/properties_opener.h"
 #include "manipulation/ui/manipulator_window_fixture.h"
 #include "scene/bezier_patch.h"
+#include "scene/camera.h"
+#include "views/ui/viewport_window_menu.h"
 
 namespace tav::test {
 namespace {
@@ -276,6 +279,36 @@ TEST_F(ManipulatorDragTest, DoubleClickOpensThePropertiesOfThatObject) {
   EXPECT_TRUE(state().Selection()->Contains(a));
   EXPECT_EQ(Widget(ManipulatorOf(*b, 0), kTop), nullptr);
   EXPECT_NE(Widget(ManipulatorOf(*a, 0), kTop), nullptr);
+}
+
+TEST_F(ManipulatorDragTest, ASelectedCameraMovedThroughItsViewKeepsItsHandles) {
+  Camera *camera =
+      Add(std::make_unique<Camera>(Vector3{0, 0, -100}, Vector3{}, 1.0f, 0.0f));
+  RebuildCameraList(scene());
+  Select(camera);
+  window(kFront).RefillPopup(kCameraPopupPosition);
+  window(kFront).SystemCommand(kCmdFirstCamera);
+  ASSERT_EQ(view(kFront).Kind(), ViewKind::Camera);
+  HotspotWidget *handle = Widget(ManipulatorOf(*camera, 0), kTop);
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(CentreOf(*handle), QPoint(152, 210));
+  window(kTop).RedrawNow();
+  // Walk 30 units ahead with the right button in the camera view.
+  state().InteractionMode = State::kViewMode;
+  state().ViewSubMode = State::kPanView;
+  const QPoint centre = InWindow(kFront, {152, 110});
+  QTest::mousePress(TopLevel(), Qt::RightButton, {}, centre);
+  QTest::mouseMove(TopLevel(), centre + QPoint(0, -10));
+  QTest::mouseMove(TopLevel(), centre + QPoint(0, -30));
+  QTest::mouseRelease(TopLevel(), Qt::RightButton, {}, centre + QPoint(0, -30));
+  ExpectNear(camera->GetLocation(), {0, 0, -70});
+  handle = Widget(ManipulatorOf(*camera, 0), kTop);
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(CentreOf(*handle), QPoint(152, 180));
+  // The top view shows the camera and its handles where they now are.
+  const QImage moved = window(kTop).Image().copy();
+  window(kTop).RedrawNow();
+  EXPECT_EQ(moved, window(kTop).Image());
 }
 
 } // namespace
