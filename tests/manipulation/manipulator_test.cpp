@@ -13,8 +13,10 @@
 #include "manipulation/position_control.h"
 #include "manipulation/rotation_control.h"
 #include "manipulation/scale_control.h"
+#include "manipulation/selection_hotspot_updates.h"
 #include "manipulation/space_manipulator.h"
 #include "representation/b_rep.h"
+#include "scene/object_selection.h"
 #include "scene/scene_test_objects.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
@@ -174,6 +176,28 @@ TEST_F(ManipulatorTest, HotspotWindowsAreSquaresOnTheProjectedHotspots) {
   position.ShowHotspots(false);
   EXPECT_FALSE(handle.IsActiveIn(1));
   EXPECT_EQ(handle.HotspotWindowOf(1, 0), nullptr);
+}
+
+TEST_F(ManipulatorTest, NewSizesRebuildTheSelectionsHandles) {
+  Put(0, ViewKind::Top);
+  TestBall ball({10, 0, 0}, 1);
+  ObjectSelection &selection = records_.TheState().EnsureSelection();
+  selection.Select(&ball);
+  ball.ShowControls(selection.GetShownControls(), 0);
+  const MANIPULATOR &handle = ball.GetControl(0)->Manipulator(0);
+  const auto squareWidth = [&] {
+    const auto corners = handle.Representations()[1]->Vertices();
+    return corners[1].x - corners[0].x; // the square in the XZ plane
+  };
+  EXPECT_FLOAT_EQ(squareWidth(), 6.0f);
+  EXPECT_EQ(handle.HotspotWindowOf(0, 0)->Rect().Width(), 5);
+  records_.TheSettings().HandleSize = 4.5f;
+  records_.TheSettings().HotspotSize = 9;
+  RebuildSelectionManipulators(&selection);
+  EXPECT_FLOAT_EQ(squareWidth(), 9.0f);
+  EXPECT_EQ(handle.HotspotWindowOf(0, 0)->Rect(),
+            (platform::Rect{106, 46, 115, 55}));
+  selection.ClearSelection();
 }
 
 TEST_F(ManipulatorTest, RingDragTurnsByTheAngleSweptAroundTheCentre) {
