@@ -28,29 +28,48 @@ platform::Point HotspotWidget::ParentPixel(const QMouseEvent &event) const {
   return {p.x(), p.y()};
 }
 
+// Only the left button belongs to the hot spot; the other buttons' presses,
+// drags and releases go on to the viewport window below, for its view
+// changes.
 void HotspotWidget::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  if (attached_ && event->button() == Qt::LeftButton)
+  if (attached_)
     HotspotLeftDown(this, target_, ParentPixel(*event));
 }
 
 void HotspotWidget::mouseMoveEvent(QMouseEvent *event) {
+  const bool left = (event->buttons() & Qt::LeftButton) != 0;
+  if (!left && event->buttons() != Qt::NoButton) {
+    event->ignore();
+    return;
+  }
   event->accept();
   if (attached_)
-    HotspotMouseMove(target_, ParentPixel(*event),
-                     (event->buttons() & Qt::LeftButton) != 0);
+    HotspotMouseMove(target_, ParentPixel(*event), left);
 }
 
 void HotspotWidget::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  if (attached_ && event->button() == Qt::LeftButton)
+  if (attached_)
     HotspotLeftUp(target_);
 }
 
 void HotspotWidget::mouseDoubleClickEvent(QMouseEvent *event) {
   // Not a second press: the double click alone opens the properties.
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  if (attached_ && event->button() == Qt::LeftButton)
+  if (attached_)
     HotspotDoubleClick(this, target_);
 }
 

@@ -281,6 +281,25 @@ TEST_F(ManipulatorDragTest, DoubleClickOpensThePropertiesOfThatObject) {
   EXPECT_NE(Widget(ManipulatorOf(*a, 0), kTop), nullptr);
 }
 
+TEST_F(ManipulatorDragTest, OtherButtonsOnAHotspotReachTheViewBelow) {
+  Sphere *sphere = AddSphere();
+  Select(sphere);
+  HotspotWidget *handle = Widget(ManipulatorOf(*sphere, 0), kTop);
+  ASSERT_NE(handle, nullptr);
+  const QPoint from = InWindow(kTop, CentreOf(*handle));
+  // A middle-button drag pans the view and the handle goes along.
+  QTest::mousePress(TopLevel(), Qt::MiddleButton, {}, from);
+  QTest::mouseMove(TopLevel(), from + QPoint(15, -5));
+  QTest::mouseMove(TopLevel(), from + QPoint(30, -10));
+  QTest::mouseRelease(TopLevel(), Qt::MiddleButton, {}, from + QPoint(30, -10));
+  EXPECT_NEAR(view(kTop).GetPan().x, 30.0f, 1e-3f);
+  EXPECT_NEAR(view(kTop).GetPan().y, 10.0f, 1e-3f);
+  ExpectNear(sphere->GetLocation(), {});
+  handle = Widget(ManipulatorOf(*sphere, 0), kTop);
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(CentreOf(*handle), QPoint(182, 100));
+}
+
 TEST_F(ManipulatorDragTest, ASelectedCameraMovedThroughItsViewKeepsItsHandles) {
   Camera *camera =
       Add(std::make_unique<Camera>(Vector3{0, 0, -100}, Vector3{}, 1.0f, 0.0f));
