@@ -20,36 +20,40 @@ void ExpectNear(const Vector3 &actual, const Vector3 &expected,
 using ManipulatorDragTest = ManipulatorWindowTest;
 
 TEST_F(ManipulatorDragTest, TranslateHandleMovesTheSphereByThePixelsDragged) {
+  constexpr int kUser = 2;
   struct Case {
     const char *name;
+    int slot;
     bool snap;
     QPoint step; // pixels, y downward
     Vector3 expected;
   };
-  // Zoom 1: one pixel is one world unit; up on screen is +z in the top view.
+  // Zoom 1: one pixel is one world unit. Up on screen is +z in the top view;
+  // the user view looks along z and moves parallel to the XY working plane.
   const Case cases[] = {
-      {"free", false, {30, -20}, {30, 0, 20}},
-      {"snapped to 5", true, {32, -18}, {30, 0, 20}},
-      {"snapped to the nearest 5", true, {33, -17}, {35, 0, 15}},
+      {"top view", kTop, false, {30, -20}, {30, 0, 20}},
+      {"snapped to 5", kTop, true, {32, -18}, {30, 0, 20}},
+      {"snapped to the nearest 5", kTop, true, {33, -17}, {35, 0, 15}},
+      {"user view", kUser, false, {30, -20}, {30, 20, 0}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Sphere *sphere = AddSphere();
     Select(sphere);
     state().SnapOn = c.snap;
-    HotspotWidget *handle = Widget(ManipulatorOf(*sphere, 0), kTop);
+    HotspotWidget *handle = Widget(ManipulatorOf(*sphere, 0), c.slot);
     ASSERT_NE(handle, nullptr);
     const QPoint from = CentreOf(*handle);
     EXPECT_EQ(from, QPoint(152, 110));
-    DragThrough(kTop, {from, from + c.step / 2, from + c.step});
+    DragThrough(c.slot, {from, from + c.step / 2, from + c.step});
     ExpectNear(sphere->GetLocation(), c.expected);
     EXPECT_FALSE(state().ObjectDragActive);
     // The other views follow: the front view's handle is over the new
     // centre, (152 + x, 110 - y).
     HotspotWidget *front = Widget(ManipulatorOf(*sphere, 0), kFront);
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(CentreOf(*front),
-              QPoint(152 + static_cast<int>(c.expected.x), 110));
+    EXPECT_EQ(CentreOf(*front), QPoint(152 + static_cast<int>(c.expected.x),
+                                       110 - static_cast<int>(c.expected.y)));
     SelectionChange change;
     change.deselect = {sphere};
     ApplySelectionChange(*state().Selection(), change, Viewports());
