@@ -99,12 +99,16 @@ void SELECTION::Select(REAL_OBJECT *object) {
 void SELECTION::Deselect(REAL_OBJECT *object) {
   if (object == nullptr || !Contains(object))
     return;
+  // An object outside the selection has no hot spots.
+  object->HideControls();
   MutableChildren().Remove(object);
   object->SetControlsShown(false);
   RecomputeControls();
 }
 
 void SELECTION::ClearSelection() {
+  for (REAL_OBJECT *member : Children())
+    member->HideControls();
   SetControlsShown(false);
   ForgetAllChildren();
   RecomputeControls();

@@ -47,7 +47,8 @@ public:
   // inside a member's subtree is refused, and members inside the new
   // object's subtree are deselected.
   void Select(REAL_OBJECT *object);
-  // Removes a member; the last member takes its slot.
+  // Removes a member; the last member takes its slot. Members that leave
+  // hide their controls (and lose their hot spots).
   void Deselect(REAL_OBJECT *object);
   void ClearSelection();
   // The offered controls: the union of the members' (0x00020000 in mode 1);

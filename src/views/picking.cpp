@@ -88,8 +88,6 @@ void ApplySelectionChange(ObjectSelection &selection,
                           const SelectionChange &change, ViewportTable &views) {
   for (REAL_OBJECT *object : change.deselect) {
     DrawInAllViews(views, *object, DrawMode::Erase);
-    // Its hot-spot windows go with its marks.
-    object->HideControls();
     selection.Deselect(object);
     DrawInAllViews(views, *object, DrawMode::Draw);
   }

@@ -100,7 +100,12 @@ TEST(ControlCheckBoxesTest, AClickSwitchesTheMembersHandles) {
     EXPECT_TRUE(ball->GetControl(3)->Manipulator(1).IsActiveIn(0));
     EXPECT_FALSE(ball->GetControl(3)->Manipulator(0).IsActiveIn(0));
   }
+  // Members that leave the selection lose their hot spots.
   selection.ClearSelection();
+  for (TestBall *ball : {&a, &b}) {
+    EXPECT_FALSE(ball->GetControl(0)->HotspotsShown());
+    EXPECT_FALSE(ball->GetControl(3)->Manipulator(1).IsActiveIn(0));
+  }
   Viewports().Clear();
 }
 
