@@ -1,18 +1,15 @@
 #include "manipulation/hotspot_procedure.h"
 
+#include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/state.h"
 #include "geometry/plane_geometry.h"
 #include "manipulation/control.h"
 #include "manipulation/drag_redraw.h"
 #include "manipulation/manipulator.h"
-#include "manipulation/properties_opener.h"
 #include "platform/cursor.h"
-#include "platform/drawing_window.h"
 #include "platform/registered_messages.h"
-#include "scene/object_selection.h"
 #include "scene/real_object.h"
-#include "views/draw_scene.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 
@@ -33,38 +30,6 @@ void ForgetPress() {
   drag.pressed = nullptr;
   drag.pressedSlot = -1;
   drag.firstMove = true;
-}
-
-// Projected and drawn in every view at full detail.
-void DrawEverywhere(REAL_OBJECT &object, DrawMode mode, bool reproject) {
-  DrawInOtherViews(nullptr, object, mode, reproject);
-}
-
-void RepaintEverywhere(REAL_OBJECT &object) {
-  for (int slot = 0; slot < kViewportSlots; ++slot) {
-    Viewport *view = Viewports().Get(slot);
-    if (!view)
-      continue;
-    object.Draw(*view, kStaticDetail);
-    if (view->hwnd)
-      view->hwnd->Invalidate();
-  }
-}
-
-// The deselection step of picking: the marks go, the hot spots go, the
-// object leaves the selection and is drawn normally where it is visible.
-void Deselect(REAL_OBJECT &object) {
-  for (int slot = 0; slot < kViewportSlots; ++slot)
-    if (Viewport *view = Viewports().Get(slot))
-      DrawObjectMarks(*view, object, DrawMode::Erase, 1,
-                      object.GetShownControls());
-  object.HideControls();
-  if (ObjectSelection *selection = TheState().Selection())
-    selection->Deselect(&object);
-  if (object.IsVisible() && object.IsShownWithAncestors())
-    DrawEverywhere(object, DrawMode::Draw, false);
-  platform::PostMessage(platform::MainWindow(),
-                        platform::AppMessages().selectionChanged);
 }
 
 } // namespace
@@ -139,38 +104,12 @@ void HotspotLeftUp(const HotspotTarget &target) {
   object.UpdateRepresentation();
   object.UpdateControls();
   object.RefreshControls(0);
-  DrawEverywhere(object, DrawMode::Draw, true);
+  DrawInOtherViews(nullptr, object, DrawMode::Draw, true);
 }
 
 void HotspotDoubleClick(platform::WindowHandle window,
                         const HotspotTarget &target) {
-  const PropertiesDialogOpener &open = ThePropertiesDialogOpener();
-  if (!open || !target.object)
-    return;
-  REAL_OBJECT &object = *target.object;
-  State &state = TheState();
-  state.PropertiesObject = &object;
-  state.ObjectModified = false;
-  state.ShapeModified = false;
-  state.RepresentationModified = false;
-  open(object, window);
-  if (state.ObjectModified) {
-    if (!state.RepresentationModified)
-      object.UpdateRepresentation();
-    if (state.ShapeModified)
-      object.UpdateSpeedBrep();
-    if (state.RepresentationModified) {
-      object.DeleteRepresentation();
-      object.BuildRepresentation();
-    }
-    object.UpdateControls();
-    object.RefreshControls(0);
-    // The dialog has already moved the object's projections along with it,
-    // so its old picture cannot be erased: the views are painted anew.
-    RepaintEverywhere(object);
-  }
-  if (object.IsHidden())
-    Deselect(object);
+  OpenObjectProperties(target.object, window);
 }
 
 } // namespace tav

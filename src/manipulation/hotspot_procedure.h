@@ -13,8 +13,9 @@ namespace tav {
 // after a press in the same hot spot, drag: the object is erased, shown as
 // an XOR image that follows the manipulator's changes (in the other views too
 // with "Multiple Viewport"), and drawn normally when the button is released.
-// A double click opens the object's properties. Pixels are client pixels of
-// the viewport window, y downward.
+// A double click opens the properties of the hot spot's object (not of the
+// whole selection). Pixels are client pixels of the viewport window, y
+// downward.
 //
 // window is the hot-spot window as a platform window (for the capture; may
 // be null).

@@ -200,6 +200,26 @@ TEST_F(ManipulatorTest, NewSizesRebuildTheSelectionsHandles) {
   selection.ClearSelection();
 }
 
+TEST_F(ManipulatorTest, MembersLeavingTheSelectionLoseTheirHotspots) {
+  Put(0, ViewKind::Top);
+  TestBall a({-5, 0, 0}, 1), b({5, 0, 0}, 1), c({0, 0, 5}, 1);
+  ObjectSelection &selection = records_.TheState().EnsureSelection();
+  for (TestBall *ball : {&a, &b, &c}) {
+    selection.Select(ball);
+    ball->ShowControls(selection.GetShownControls(), 0);
+    ASSERT_TRUE(ball->GetControl(0)->Manipulator(0).IsActiveIn(0));
+  }
+  selection.Deselect(&a);
+  EXPECT_FALSE(a.GetControl(0)->HotspotsShown());
+  EXPECT_FALSE(a.GetControl(0)->Manipulator(0).IsActiveIn(0));
+  EXPECT_TRUE(b.GetControl(0)->Manipulator(0).IsActiveIn(0));
+  selection.ClearSelection();
+  for (TestBall *ball : {&b, &c}) {
+    EXPECT_FALSE(ball->GetControl(1)->HotspotsShown());
+    EXPECT_FALSE(ball->GetControl(0)->Manipulator(0).IsActiveIn(0));
+  }
+}
+
 TEST_F(ManipulatorTest, RingDragTurnsByTheAngleSweptAroundTheCentre) {
   TestBall ball({3, 0, -2}, 5);
   RotationControl rotation(&ball);

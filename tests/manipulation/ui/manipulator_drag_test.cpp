@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/object_properties.h"
 #include "app/special_lists.h"
-#include "manipulation/properties_opener.h"
 #include "manipulation/ui/manipulator_window_fixture.h"
 #include "scene/bezier_patch.h"
 #include "scene/camera.h"
@@ -261,22 +261,22 @@ TEST_F(ManipulatorDragTest, DoubleClickOpensThePropertiesOfThatObject) {
   HotspotWidget *handle = Widget(ManipulatorOf(*b, 0), kTop);
   ASSERT_NE(handle, nullptr);
   const QPoint at = InWindow(kTop, CentreOf(*handle));
-  // Nothing is registered yet: nothing happens.
+  // Without a dialog nothing happens.
+  const PropertiesDialogRunner previous = SetPropertiesDialogRunner({});
   QTest::mouseDClick(TopLevel(), Qt::LeftButton, {}, at);
   EXPECT_TRUE(state().Selection()->Contains(b));
 
   std::vector<REAL_OBJECT *> opened;
-  const PropertiesDialogOpener previous = SetPropertiesDialogOpener(
-      [&](REAL_OBJECT &object, platform::WindowHandle owner) {
-        opened.push_back(&object);
-        EXPECT_EQ(owner, static_cast<platform::WindowHandle>(handle));
-        EXPECT_EQ(state().PropertiesObject, &object);
-        // The dialog hides it.
-        object.SetHidden(true);
-        state().ObjectModified = true;
-      });
+  SetPropertiesDialogRunner([&](platform::WindowHandle owner) {
+    REAL_OBJECT *object = state().PropertiesObject;
+    opened.push_back(object);
+    EXPECT_EQ(owner, static_cast<platform::WindowHandle>(handle));
+    // The dialog hides it.
+    object->SetHidden(true);
+    state().ObjectModified = true;
+  });
   QTest::mouseDClick(TopLevel(), Qt::LeftButton, {}, at);
-  SetPropertiesDialogOpener(previous);
+  SetPropertiesDialogRunner(previous);
   ASSERT_EQ(opened, std::vector<REAL_OBJECT *>{b});
   // Hidden objects leave the selection with their hot spots.
   EXPECT_FALSE(state().Selection()->Contains(b));

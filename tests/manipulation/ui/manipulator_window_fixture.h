@@ -3,15 +3,17 @@
 #include <QTest>
 #include <QWindow>
 
-#include <array>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "app/mode_palette.h"
+#include "app/ui/toolbox_window.h"
 #include "manipulation/control.h"
-#include "manipulation/control_check_boxes.h"
 #include "manipulation/hotspot_procedure.h"
 #include "manipulation/ui/hotspot_widget.h"
 #include "manipulation/ui/manipulator_windows.h"
+#include "platform/dialog.h"
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
 #include "views/picking.h"
@@ -30,6 +32,8 @@ protected:
   static constexpr int kFront = 1;
 
   ManipulatorWindowTest() {
+    toolbox_.resize(110, 500);
+    toolbox_.show();
     state().GridOn = false;
     TheHotspotDrag() = HotspotDragState{};
   }
@@ -50,12 +54,25 @@ protected:
     ApplySelectionChange(state().EnsureSelection(), change, Viewports());
   }
 
-  // The palette's control check boxes with the given boxes checked.
+  // Clicks the mode palette's control check boxes until exactly the given
+  // ones are checked; the palette first hears of the selection.
   void CheckBoxes(std::initializer_list<int> boxes) {
-    std::array<bool, kControlCheckBoxCount> checked{};
-    for (int box : boxes)
-      checked[static_cast<std::size_t>(box)] = true;
-    ASSERT_TRUE(ClickControlCheckBox(state().Selection(), checked));
+    platform::SendMessage(toolbox_.Handle(),
+                          platform::AppMessages().selectionChanged);
+    platform::Dialog *palette = toolbox_.Tools().Palette();
+    for (int box = kFirstControlBox; box <= kLastControlBox; ++box) {
+      const bool wanted =
+          std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+      if (palette->IsButtonChecked(box) == wanted)
+        continue;
+      ASSERT_TRUE(palette->IsItemEnabled(box)) << box;
+      QWidget *widget = ToolboxWindow::ItemWidget(palette, box);
+      ASSERT_NE(widget, nullptr) << box;
+      // Check boxes take clicks on their box and caption.
+      QTest::mouseClick(widget, Qt::LeftButton, {},
+                        QPoint(6, widget->height() / 2));
+      ASSERT_EQ(palette->IsButtonChecked(box), wanted) << box;
+    }
   }
 
   static MANIPULATOR &ManipulatorOf(REAL_OBJECT &object, int slot,
@@ -95,6 +112,8 @@ protected:
   }
 
   ManipulatorWindows manipulatorWindows_;
+  // The toolbox with the mode palette, on a window of its own.
+  ToolboxWindow toolbox_;
 };
 
 } // namespace tav::test
