@@ -8,6 +8,7 @@
 #include "manipulation/drag_redraw.h"
 #include "manipulation/manipulator.h"
 #include "platform/cursor.h"
+#include "platform/drawing_window.h"
 #include "platform/registered_messages.h"
 #include "scene/real_object.h"
 #include "views/viewport.h"
@@ -105,6 +106,11 @@ void HotspotLeftUp(const HotspotTarget &target) {
   object.UpdateControls();
   object.RefreshControls(0);
   DrawInOtherViews(nullptr, object, DrawMode::Draw, true);
+  // The erase at the start cut into the lines of the objects around the old
+  // place: the views are painted anew from the scene.
+  for (int slot = 0; slot < kViewportSlots; ++slot)
+    if (Viewport *each = Viewports().Get(slot); each && each->hwnd)
+      each->hwnd->Invalidate();
 }
 
 void HotspotDoubleClick(platform::WindowHandle window,

@@ -85,6 +85,8 @@ TEST_F(ManipulatorDragTest, ADragLeavesThePicturesAFullRepaintDraws) {
       {"dragged view only", false, 1, false},
       {"Multiple Viewport, view-change detail", true, 1, true},
       {"Multiple Viewport, boxes", true, 2, false}};
+  // A neighbour whose outline crosses the dragged sphere's start.
+  AddSphere({-25, 0, 0});
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     settings().MultipleViewportDrag = c.everyView;
@@ -107,6 +109,7 @@ TEST_F(ManipulatorDragTest, ADragLeavesThePicturesAFullRepaintDraws) {
     QTest::mouseRelease(TopLevel(), Qt::LeftButton, {},
                         InWindow(kTop, {190, 80}));
     ExpectNear(sphere->GetLocation(), {38, 0, 30});
+    QCoreApplication::processEvents();
     for (int slot = 0; slot < kViewportSlots; ++slot) {
       SCOPED_TRACE(slot);
       const QImage dragged = window(slot).Image().copy();
