@@ -14,9 +14,4 @@ void RemoveSelectionHotspots(SELECTION *selection, Viewport &view);
 // The same for every view of the viewport table.
 void RefreshSelectionHotspotsEverywhere(SELECTION *selection);
 
-// After the handle or hot-spot size changed: the selection's manipulators
-// are erased in every view as they were, built again in the new sizes with
-// their hot-spot windows, and drawn.
-void RebuildSelectionManipulators(SELECTION *selection);
-
 } // namespace tav

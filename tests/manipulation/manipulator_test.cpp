@@ -13,7 +13,6 @@
 #include "manipulation/position_control.h"
 #include "manipulation/rotation_control.h"
 #include "manipulation/scale_control.h"
-#include "manipulation/selection_hotspot_updates.h"
 #include "manipulation/space_manipulator.h"
 #include "representation/b_rep.h"
 #include "scene/object_selection.h"
@@ -178,7 +177,7 @@ TEST_F(ManipulatorTest, HotspotWindowsAreSquaresOnTheProjectedHotspots) {
   EXPECT_EQ(handle.HotspotWindowOf(1, 0), nullptr);
 }
 
-TEST_F(ManipulatorTest, NewSizesRebuildTheSelectionsHandles) {
+TEST_F(ManipulatorTest, HandlesShownAgainTakeTheNewSizes) {
   Put(0, ViewKind::Top);
   TestBall ball({10, 0, 0}, 1);
   ObjectSelection &selection = records_.TheState().EnsureSelection();
@@ -191,9 +190,12 @@ TEST_F(ManipulatorTest, NewSizesRebuildTheSelectionsHandles) {
   };
   EXPECT_FLOAT_EQ(squareWidth(), 6.0f);
   EXPECT_EQ(handle.HotspotWindowOf(0, 0)->Rect().Width(), 5);
+  // What the manipulator settings do after new sizes: the windows go and
+  // the shown controls come back.
   records_.TheSettings().HandleSize = 4.5f;
   records_.TheSettings().HotspotSize = 9;
-  RebuildSelectionManipulators(&selection);
+  selection.DestroyControls();
+  selection.ShowControls(selection.GetShownControls(), 0);
   EXPECT_FLOAT_EQ(squareWidth(), 9.0f);
   EXPECT_EQ(handle.HotspotWindowOf(0, 0)->Rect(),
             (platform::Rect{106, 46, 115, 55}));
