@@ -58,6 +58,9 @@ void ViewingAreaSceneViews::DrawObject(REAL_OBJECT &object) {
 
 void ViewingAreaSceneViews::EraseObject(REAL_OBJECT &object) {
   DrawEverywhere(object, DrawMode::Erase);
+  // As for the selection: the neighbours' lines, and a picture the object
+  // left where it was before a change moved it, are painted anew.
+  InvalidateEverywhere();
 }
 
 void ViewingAreaSceneViews::DetachCameras() {

@@ -11,6 +11,7 @@
 
 #include "app/main_menu.h"
 #include "app/message_bar_texts.h"
+#include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/prompt_strings.h"
 #include "app/scene.h"
@@ -21,6 +22,7 @@
 #include "app/ui/message_bar.h"
 #include "app/ui/single_instance.h"
 #include "app/window_placement.h"
+#include "geometry/matrix_builders.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -159,6 +161,30 @@ TEST_F(MainWindowBasicsTest, DeletingAnObjectLeavesItsNeighboursWhole) {
   const QPoint onSharedEdge =
       View(1).mapFrom(window_.get(), InWindow(1, {-10, 20, 0}));
   EXPECT_EQ(View(1).Image().pixel(onSharedEdge) | 0xFF000000u, qRgb(0, 0, 0));
+  const QPoint whereItWas =
+      View(1).mapFrom(window_.get(), InWindow(1, {-40, -10, 0}));
+  EXPECT_EQ(View(1).Image().pixel(whereItWas) | 0xFF000000u,
+            qRgb(255, 255, 255));
+}
+
+// An object moved through its properties leaves no picture where it was.
+TEST_F(MainWindowBasicsTest, AnObjectMovedByItsPropertiesLeavesNoOldPicture) {
+  TheState().GridOn = false;
+  Box *box = AddBox(TheWorld(), {-40, -20, 0}, 40);
+  Key(Qt::Key_O); // Select Object
+  QTest::mouseClick(Handle(), Qt::LeftButton, {},
+                    InWindow(1, {-40, -10, 0})); // on the left edge
+  ASSERT_NE(TheState().Selection(), nullptr);
+  ASSERT_TRUE(TheState().Selection()->Contains(box));
+  // The dialog's OK as it ends: the object moved and marked as changed.
+  PropertiesDialogRunner previous =
+      SetPropertiesDialogRunner([box](platform::WindowHandle) {
+        box->Translate({100, 0, 0});
+        TheState().ObjectModified = true;
+      });
+  Key(Qt::Key_Return);
+  SetPropertiesDialogRunner(std::move(previous));
+  QApplication::processEvents();
   const QPoint whereItWas =
       View(1).mapFrom(window_.get(), InWindow(1, {-40, -10, 0}));
   EXPECT_EQ(View(1).Image().pixel(whereItWas) | 0xFF000000u,
