@@ -20,11 +20,16 @@ char *Put(char *first, std::string_view text) {
   return first + text.size();
 }
 
+// Below this magnitude a vector component is rounding noise of the
+// transform arithmetic (a shear factor of 1e-15 of a turned object).
+constexpr double kComponentNoise = 1e-9;
+
 // std::to_chars in general format with a precision produces exactly the
 // text of printf's %.Ng. No renderer reads "nan" or "inf": a value that is
-// not finite is written as 0.
+// not finite is written as 0. Negative zero is written as 0: "-0" only
+// says that a rounding came from below.
 char *General(char *first, double value, int digits) {
-  if (!std::isfinite(value))
+  if (!std::isfinite(value) || value == 0.0)
     return Put(first, "0");
   return std::to_chars(first, first + kMaxNumberChars, value,
                        std::chars_format::general, digits)
@@ -69,6 +74,8 @@ void CheckFinite(std::ostream &out, std::initializer_list<double> values) {
 } // namespace
 
 char *FormatComponent(char *first, double value) {
+  if (std::fabs(value) < kComponentNoise)
+    return Put(first, "0");
   return General(first, value, kComponentDigits);
 }
 

@@ -11,15 +11,17 @@
 namespace tav {
 
 // The number forms of all renderer text, formatted without allocating:
-// - vector component: 5 significant digits, shortest general notation (%.5g);
+// - vector component: 5 significant digits, shortest general notation
+//   (%.5g), a magnitude below 1e-9 written as 0;
 // - number: 6 significant digits, general notation (%.6Lg; every value the
 //   exporters hold is a float or double, which a long double holds exactly,
 //   so the text is that of the double);
 // - integer: plain decimal;
 // - vector "< x, y, z >", angles (the vector in degrees), colour (8-bit
 //   components over 255 as floats, each in number form).
-// A value that is not finite (NaN, infinity) is written as 0, which every
-// renderer reads; the stream writers tell the export notes of it.
+// Negative zero is written as 0 in every form. A value that is not finite
+// (NaN, infinity) is written as 0, which every renderer reads; the stream
+// writers tell the export notes of it.
 
 // The longest text one number of any form takes.
 inline constexpr std::size_t kMaxNumberChars = 24;

@@ -78,18 +78,21 @@ const double kValues[] = {
 };
 
 // Values that are not finite are written as 0: no renderer reads "inf".
+// Negative zero is 0 too, and so is a component below 1e-9.
 TEST(NumberFormsTest, ComponentAndNumberMatchTheGeneralConversion) {
-  const auto expected = [](const char *format, auto value) {
-    return std::isfinite(value) ? Printf(format, value) : std::string("0");
+  const auto expected = [](const char *format, auto value, double noise) {
+    const double v = static_cast<double>(value);
+    const bool zero = !std::isfinite(v) || v == 0.0 || std::fabs(v) < noise;
+    return zero ? std::string("0") : Printf(format, value);
   };
   for (double value : kValues) {
     SCOPED_TRACE(Printf("%.17g", value));
-    EXPECT_EQ(ComponentText(value).View(), expected("%.5g", value));
+    EXPECT_EQ(ComponentText(value).View(), expected("%.5g", value, 1e-9));
     EXPECT_EQ(NumberFormText(value).View(),
-              expected("%.6Lg", static_cast<long double>(value)));
+              expected("%.6Lg", static_cast<long double>(value), 0.0));
     // The vector components are floats (the largest doubles overflow).
     const float f = static_cast<float>(value);
-    EXPECT_EQ(ComponentText(f).View(), expected("%.5g", f));
+    EXPECT_EQ(ComponentText(f).View(), expected("%.5g", f, 1e-9));
   }
   EXPECT_EQ(ComponentText(std::nan("")).View(), "0");
   EXPECT_EQ(NumberFormText(-std::nan("")).View(), "0");
@@ -106,7 +109,9 @@ TEST(NumberFormsTest, RandomValuesMatchTheGeneralConversion) {
     const int exponent = static_cast<int>((state >> 32) % 25) - 12;
     const double value = mantissa * std::pow(10.0, exponent);
     const float f = static_cast<float>(value);
-    ASSERT_EQ(ComponentText(f).View(), Printf("%.5g", f)) << value;
+    ASSERT_EQ(ComponentText(f).View(),
+              std::fabs(f) < 1e-9 ? std::string("0") : Printf("%.5g", f))
+        << value;
     ASSERT_EQ(NumberFormText(value).View(),
               Printf("%.6Lg", static_cast<long double>(value)))
         << value;
@@ -128,7 +133,7 @@ TEST(NumberFormsTest, VectorAngleColourAndIntegerForms) {
   WriteInteger(out, -42);
   out << '|';
   WriteUnsigned(out, 4000000000u);
-  EXPECT_EQ(out.str(), "< 1, -0, 1.2346e+05 >|< 0.5, 1e-05, 20 >|"
+  EXPECT_EQ(out.str(), "< 1, 0, 1.2346e+05 >|< 0.5, 1e-05, 20 >|"
                        "< 180, -90, 0 >|< 1, 0.501961, 0 >|0.1|-42|4000000000");
 
   // The same texts appended to a caller's string.
@@ -144,9 +149,33 @@ TEST(NumberFormsTest, VectorAngleColourAndIntegerForms) {
   AppendInteger(text, 7);
   text += ' ';
   AppendUnsigned(text, 8u);
-  EXPECT_EQ(text, "scale < 1, -0, 1.2346e+05 >< 180, -90, 0 >"
+  EXPECT_EQ(text, "scale < 1, 0, 1.2346e+05 >< 180, -90, 0 >"
                   "< 1, 0.501961, 0 > " +
                       Printf("%.5g", 9.99995) + " 9.9999e-05 7 8");
+}
+
+// What the rounding of the transform arithmetic leaves: a turn of -0
+// radians and shear factors of 1e-15 are written as 0, in every form;
+// values from 1e-9 on keep their exponent.
+TEST(NumberFormsTest, RoundingNoiseIsWrittenAsZero) {
+  struct Case {
+    double value;
+    const char *component;
+    const char *number;
+  } cases[] = {
+      {-0.0, "0", "0"},
+      {1.1842e-15, "0", "1.1842e-15"},
+      {-9.99e-10, "0", "-9.99e-10"},
+      {1e-9, "1e-09", "1e-09"},
+      {-2.4148e-06, "-2.4148e-06", "-2.4148e-06"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(Printf("%.17g", c.value));
+    EXPECT_EQ(ComponentText(c.value).View(), c.component);
+    EXPECT_EQ(NumberFormText(c.value).View(), c.number);
+  }
+  EXPECT_EQ(AnglesText(-0.0f, -1e-12f, 0.0f).View(), "< 0, 0, 0 >");
+  EXPECT_EQ(VectorText(-0.0f, 1e-10f, -1e-10f).View(), "< 0, 0, 0 >");
 }
 
 TEST(NumberFormsTest, AnglesAreDegreesOfTheDoubleQuotient) {

@@ -62,7 +62,7 @@ TEST_F(ObjectExportTest, TheWrapperOfASphere) {
   EXPECT_EQ(Pov(*ball), "\n// Object type: Sphere\n// Name: Ball\nobject\n{\n"
                         "   sphere { < 0, 0, 0 >, 1 }\n\n"
                         "   scale < 1, 1, 1 >\n"
-                        "   rotate < 0, -0, 0 >\n"
+                        "   rotate < 0, 0, 0 >\n"
                         "   translate < 0, 0, 0 >\n\n"
                         "   texture { Red }\n}\n");
   EXPECT_EQ(Text(*ball, &REAL_OBJECT::ExportPolyray),
@@ -70,7 +70,7 @@ TEST_F(ObjectExportTest, TheWrapperOfASphere) {
             "   sphere < 0, 0, 0 >, 1\n\n"
             "   scale < 1, 1, 1 >\n"
             "   shear 0, 0, 0, 0, 0, 0\n"
-            "   rotate < 0, -0, 0 >\n"
+            "   rotate < 0, 0, 0 >\n"
             "   translate < 0, 0, 0 >\n\n"
             "   Red\n}\n");
   EXPECT_EQ(Text(*ball, &REAL_OBJECT::ExportVivid),

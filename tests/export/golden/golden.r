@@ -38,7 +38,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 2.5, 2.5, 2.5 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 0, 0, 0 >
 
    texture { shiny_red }
@@ -51,7 +51,7 @@ object
    cylinder { < 0, 0, 0 >, < 0, 1, 0 >, 1 }
 
    scale < 0.5, 3, 0.5 >
-   rotate < 0, -0, 10 >
+   rotate < 0, 0, 10 >
    translate < -9, 0, 6 >
 
    texture { shiny_red }
@@ -64,7 +64,7 @@ object
    box { < 0, 0, 0 >, < 1, 1, 1 > }
 
    scale < 1.5, 1, 2 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 6.5, -2, 6 >
 
    texture { shiny_red }
@@ -77,7 +77,7 @@ object
    torus { 1.5, 0.4 }
 
    scale < 1, 1, 1 >
-   rotate < 90, -0, 0 >
+   rotate < 90, 0, 0 >
    translate < -5, 3, 8 >
 
    texture { shiny_red }
@@ -90,7 +90,7 @@ object
    disc { < 0, 0, 0 >, < 0, 1, 0 >, 1.5, 0.5 }
 
    scale < 1, 1, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 8, 3, 9 >
 
    texture { shiny_red }
@@ -113,7 +113,7 @@ object
    }
 
    scale < 1, 2, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -3, -3, 5 >
 
    texture { shiny_red }
@@ -126,7 +126,7 @@ object
    cylinder { < 0, 0, 0 >, < 0, 1, 0 >, 1 }
 
    scale < 1, 0.5, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 3, -3, 5 >
 
    texture { shiny_red }
@@ -139,7 +139,7 @@ object
    intersection { quadric {<1,  0,  1>, <0,  0,  0>, <0, -1,  0>, 0 } plane { <0, 1, 0>, 1 } }
 
    scale < 1, 1, 1 >
-   rotate < -180, -0, 0 >
+   rotate < -180, 0, 0 >
    translate < -7, -1, 4 >
 
    texture { shiny_red }
@@ -194,7 +194,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 1, 1, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -2, 4, 6 >
 
    texture { shiny_green }
@@ -207,7 +207,7 @@ object
    box { < 0, 0, 0 >, < 1, 1, 1 > }
 
    scale < 1, 1, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 2, 4, 6 >
 
    texture { shiny_blue }
@@ -226,7 +226,7 @@ object
    box { < 0, 0, 0 >, < 1, 1, 1 > }
 
    scale < 3, 2, 3 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -1.5, -6, 7.5 >
 
    texture { chrome_metal }
@@ -244,7 +244,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 1.2, 1.2, 1.2 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 0, -5, 9 >
 
    texture { chrome_metal }
@@ -257,7 +257,7 @@ object
    cylinder { < 0, 0, 0 >, < 0, 1, 0 >, 1 }
 
    scale < 0.5, 4, 0.5 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 0, -7, 9 >
 
    texture { chrome_metal }
@@ -279,7 +279,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 1.5, 1.5, 1.5 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -10, 5, 8 >
 
    texture { shiny_red }
@@ -292,7 +292,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 1.5, 1.5, 1.5 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -9, 5, 8 >
 
    texture { shiny_red }

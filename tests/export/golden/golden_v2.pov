@@ -37,7 +37,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 2.5, 2.5, 2.5 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 0, 0, 0 >
 
    texture { shiny_red }
@@ -50,7 +50,7 @@ object
    cylinder { < 0, 0, 0 >, < 0, 1, 0 >, 1 open }
 
    scale < 0.5, 3, 0.5 >
-   rotate < 0, -0, 10 >
+   rotate < 0, 0, 10 >
    translate < -9, 0, 6 >
 
    texture { shiny_red }
@@ -63,7 +63,7 @@ object
    box { < 0, 0, 0 >, < 1, 1, 1 > }
 
    scale < 1.5, 1, 2 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 6.5, -2, 6 >
 
    texture { shiny_red }
@@ -76,7 +76,7 @@ object
    torus { 1.5, 0.4 }
 
    scale < 1, 1, 1 >
-   rotate < 90, -0, 0 >
+   rotate < 90, 0, 0 >
    translate < -5, 3, 8 >
 
    texture { shiny_red }
@@ -89,7 +89,7 @@ object
    disc { < 0, 0, 0 >, < 0, 1, 0 >, 1.5, 0.5 }
 
    scale < 1, 1, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 8, 3, 9 >
 
    texture { shiny_red }
@@ -102,7 +102,7 @@ object
    cone { < 0, 0, 0 >, 1, < 0, 1, 0 >, 0.25 open }
 
    scale < 1, 2, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -3, -3, 5 >
 
    texture { shiny_red }
@@ -115,7 +115,7 @@ object
    cone { < 0, 0, 0 >, 1, < 0, 1, 0 >, 1.0005 open }
 
    scale < 1, 0.5, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 3, -3, 5 >
 
    texture { shiny_red }
@@ -128,7 +128,7 @@ object
    intersection { quadric {<1,  0,  1>, <0,  0,  0>, <0, -1,  0>, 0 } plane { <0, 1, 0>, 1 } }
 
    scale < 1, 1, 1 >
-   rotate < -180, -0, 0 >
+   rotate < -180, 0, 0 >
    translate < -7, -1, 4 >
 
    texture { shiny_red }
@@ -141,7 +141,7 @@ object
    tav_unit_ball
 
    scale < 2, 2, 2 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 6, 0.5, 4 >
 
    texture { shiny_red }
@@ -158,7 +158,7 @@ object
    height_field { tga "hf.tga" }
 
    scale < 4, 1, 4 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -12, -4, 10 >
 
    texture { shiny_red }
@@ -215,7 +215,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 1, 1, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -2, 4, 6 >
 
    texture { shiny_green }
@@ -228,7 +228,7 @@ object
    box { < 0, 0, 0 >, < 1, 1, 1 > }
 
    scale < 1, 1, 1 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 2, 4, 6 >
 
    texture { shiny_blue }
@@ -246,7 +246,7 @@ object
    box { < 0, 0, 0 >, < 1, 1, 1 > }
 
    scale < 3, 2, 3 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -1.5, -6, 7.5 >
 
    texture { chrome_metal }
@@ -263,7 +263,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 1.2, 1.2, 1.2 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 0, -5, 9 >
 
    texture { chrome_metal }
@@ -276,7 +276,7 @@ object
    cylinder { < 0, 0, 0 >, < 0, 1, 0 >, 1 open }
 
    scale < 0.5, 4, 0.5 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < 0, -7, 9 >
 
    texture { chrome_metal }
@@ -296,7 +296,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 1.5, 1.5, 1.5 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -10, 5, 8 >
 
    texture { shiny_red }
@@ -309,7 +309,7 @@ object
    sphere { < 0, 0, 0 >, 1 }
 
    scale < 1.5, 1.5, 1.5 >
-   rotate < 0, -0, 0 >
+   rotate < 0, 0, 0 >
    translate < -9, 5, 8 >
 
    texture { shiny_red }
