@@ -216,6 +216,10 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
   const RendererInfo &info = renderers.RendererInfoFor(scene.Renderer);
   std::string title =
       ReplaceExtension(FileTitle(options.scenePath), info.Extension());
+  // The batch file's command line names the file written, in its
+  // directory by absolute path, as the renderer runs in its scenes
+  // directory.
+  std::string directory;
   ExportNotes notes;
   if (options.output == "-") {
     CrlfOstream text(out.rdbuf());
@@ -237,12 +241,20 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
       return kFailed;
     }
     title = FileTitle(path);
+    std::error_code ignored;
+    directory = fs::absolute(path, ignored).parent_path().string() + '/';
   }
   if (!PrepareRendererDirectories(scene.Renderer, info)) {
     err << "tav: cannot install the renderer's include and option files\n";
     return kFailed;
   }
-  if (options.writeBatch && !WriteRenderBatch(scene, renderers, title)) {
+  // Text on the standard output is no file a command line could name.
+  const bool batch = options.writeBatch && !directory.empty();
+  if (batch &&
+      !WriteTraceBat(BuildRenderCommand(scene.RenderSettings, scene.Renderer,
+                                        info, title, directory)
+                         .text,
+                     info)) {
     err << "tav: cannot write " << info.ScenesDirectory() << "trace.bat\n";
     return kFailed;
   }

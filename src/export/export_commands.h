@@ -38,6 +38,8 @@ struct ExportOptions {
   // Empty: the scene file's name with the renderer's extension in the
   // current directory; "-": standard output.
   std::string output;
+  // The batch file names the file written; text on the standard output
+  // gets none.
   bool writeBatch = true;
 };
 

@@ -137,7 +137,7 @@ TEST_F(ExportCommandTest, WritesWhatExportWrites) {
   EXPECT_EQ(test::ReadBytes(root_ / "GOLDEN.pov"),
             test::ReadBytes(test::GoldenDirectory() / "golden.pov"));
   const std::string batch = test::ReadBytes(root_ / "scenes" / "trace.bat");
-  EXPECT_NE(batch.find(" -i" + (root_ / "scenes/GOLDEN.pov").string() + " -o" +
+  EXPECT_NE(batch.find(" -i" + (root_ / "GOLDEN.pov").string() + " -o" +
                        (root_ / "images/GOLDEN.tga").string() +
                        "  -w64 -h48 +A0.15 -R3 POV_TAV.DEF"),
             std::string::npos)
@@ -147,6 +147,47 @@ TEST_F(ExportCommandTest, WritesWhatExportWrites) {
   EXPECT_EQ(ExportSceneCommand(*scene_, {"s.tav", {}, "/no/such/dir/x", true},
                                *renderers_, out, err),
             1);
+}
+
+// The batch file's command line names the file that was written, by its
+// absolute path (the renderer runs in its scenes directory); text on the
+// standard output gets no batch file.
+TEST_F(ExportCommandTest, TheBatchFileNamesTheFileWritten) {
+  fs::create_directories(root_ / "out");
+  const fs::path before = fs::current_path();
+  fs::current_path(root_);
+  struct Case {
+    std::string output;
+    fs::path written;
+    const char *image;
+  } cases[] = {
+      {"out/mine.pov", root_ / "out/mine.pov", "mine.tga"},
+      {(root_ / "there.pov").string(), root_ / "there.pov", "there.tga"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.output);
+    std::ostringstream out, err;
+    ASSERT_EQ(ExportSceneCommand(
+                  *scene_,
+                  {"dir/GOLDEN.tav", RendererIndex::POV, c.output, true},
+                  *renderers_, out, err),
+              0)
+        << err.str();
+    EXPECT_TRUE(fs::exists(c.written));
+    const std::string batch = test::ReadBytes(root_ / "scenes" / "trace.bat");
+    EXPECT_NE(batch.find(" -i" + c.written.string() + " -o" +
+                         (root_ / "images" / c.image).string() + " "),
+              std::string::npos)
+        << batch;
+    fs::remove(root_ / "scenes" / "trace.bat");
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(ExportSceneCommand(
+                *scene_, {"dir/GOLDEN.tav", RendererIndex::POV, "-", true},
+                *renderers_, out, err),
+            0);
+  fs::current_path(before);
+  EXPECT_FALSE(fs::exists(root_ / "scenes" / "trace.bat"));
 }
 
 // A failed export leaves an earlier one whole and writes no batch file.
