@@ -69,31 +69,63 @@ private:
   bool nonFinite_ = false;
 };
 
+// The vertices and triangles of a mesh's display representation; both
+// empty when it has none.
+struct MeshLists {
+  std::span<const Vector3> vertices;
+  std::span<const Triangle> triangles;
+};
+MeshLists ListsOf(const Polyhedral &mesh);
+
+// Calls f(a, b, c) with the vertex numbers of every triangle of the lists
+// whose corners all exist: a triangle naming a vertex beyond the list has no
+// corners to write.
+template <typename F> void ForEachWhole(const MeshLists &lists, F &&f) {
+  const std::size_t count = lists.vertices.size();
+  for (const Triangle &t : lists.triangles) {
+    if (t.a >= count || t.b >= count || t.c >= count)
+      continue;
+    f(t.a, t.b, t.c);
+  }
+}
+
 // Calls f(texts, a, b, c) with the vertex numbers of every triangle of the
 // mesh whose corners all exist; the export notes on out hear of a vertex
 // that is not finite.
 template <typename F>
 void ForEachTriangle(std::ostream &out, const Polyhedral &mesh, F &&f) {
-  B_REP *representation = mesh.GetRepresentation();
-  B_REP_CONNECTIONLIST_SURFACE *list =
-      representation != nullptr ? representation->AsSurfaceList() : nullptr;
-  if (list == nullptr)
+  const MeshLists lists = ListsOf(mesh);
+  if (lists.triangles.empty())
     return;
-  const std::span<const Vector3> vertices = list->Vertices();
-  const VertexTexts texts(vertices);
+  const VertexTexts texts(lists.vertices);
   if (texts.HasNonFinite())
     NoteNonFiniteNumber(out);
-  const std::size_t count = vertices.size();
-  for (const Triangle &t : list->Triangles()) {
-    // A triangle naming a vertex beyond the list has no corners to write.
-    if (t.a >= count || t.b >= count || t.c >= count)
-      continue;
-    f(texts, t.a, t.b, t.c);
-  }
+  ForEachWhole(lists, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    f(texts, a, b, c);
+  });
 }
 
 // "\n      triangle { " a ", " b ", " c " }" for every triangle (POV-Ray and
 // Rayce).
 void WriteTriangleList(std::ostream &out, const Polyhedral &mesh);
+
+// Whether the triangle keeps an area once its corners are written in the
+// vector form and read back. POV-Ray leaves a triangle without one out and
+// warns of it; a sliver whose area is below 1e-12 of its two sides' product
+// counts as none too.
+bool HasAreaAsWritten(const Vector3 &a, const Vector3 &b, const Vector3 &c);
+
+// The triangles of a mesh with and without an area as written.
+struct TriangleCensus {
+  std::size_t withArea = 0;
+  std::size_t withoutArea = 0;
+};
+TriangleCensus CountTriangles(const Polyhedral &mesh);
+
+// lead + "a, b, c }" for every triangle with an area as written, lead being
+// "\n      triangle { " in a list and "   triangle { " for a triangle
+// alone.
+void WriteTrianglesWithArea(std::ostream &out, const Polyhedral &mesh,
+                            std::string_view lead);
 
 } // namespace tav

@@ -12,6 +12,7 @@
 #include "export/number_forms.h"
 #include "export/object_export.h"
 #include "export/pov_support.h"
+#include "export/pov_text_mode.h"
 #include "export/render_command.h"
 #include "export/renderer_info.h"
 #include "export/scene_export.h"
@@ -45,6 +46,8 @@ bool MakeDirectory(const std::string &directory) {
 
 void WritePOVScene(std::ostream &out, Scene &scene,
                    const PovLanguage &language) {
+  // The objects follow the language of the header.
+  const ScopedPovLanguage objects(out, language);
   const RenderSettings &settings = scene.RenderSettings;
   out << "// Persistence of Vision data file created with a demo of "
       << ProgramTitle() << '\n';

@@ -8,6 +8,8 @@
 #include "export/number_forms.h"
 #include "export/object_export.h"
 #include "export/object_text.h"
+#include "export/pov_object_text.h"
+#include "export/pov_text_mode.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"
 #include "scene/composite.h"
@@ -43,15 +45,23 @@ void REAL_OBJECT::ShapeToPOV(std::ostream &out) {
 }
 void REAL_OBJECT::ExportPOV(std::ostream &, std::string_view) {}
 
+// The classic language gets the classic text, every later one the 3.7 text
+// (pov_object_text.cpp).
 void HAS_TEXTURE::ExportPOV(std::ostream &out,
                             std::string_view inheritedTexture) {
-  WriteBracedObject(out, *this, inheritedTexture, kPov,
-                    &REAL_OBJECT::ShapeToPOV);
+  if (ClassicPovText(out))
+    WriteBracedObject(out, *this, inheritedTexture, kPov,
+                      &REAL_OBJECT::ShapeToPOV);
+  else
+    WritePovObject(out, *this, inheritedTexture);
 }
 
 void GROUP::ExportPOV(std::ostream &out, std::string_view inheritedTexture) {
-  WriteBracedGroup(out, *this, inheritedTexture, kPov, &REAL_OBJECT::ShapeToPOV,
-                   &REAL_OBJECT::ExportPOV);
+  if (ClassicPovText(out))
+    WriteBracedGroup(out, *this, inheritedTexture, kPov,
+                     &REAL_OBJECT::ShapeToPOV, &REAL_OBJECT::ExportPOV);
+  else
+    WritePovGroup(out, *this, inheritedTexture);
 }
 
 void World::ExportPOV(std::ostream &out, std::string_view) {

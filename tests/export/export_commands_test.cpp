@@ -235,9 +235,13 @@ TEST_F(ExportCommandTest, ReadsTheSceneFileItIsGiven) {
                 out, err),
             0)
       << err.str();
+  // The file keeps no polygon vertices either.
   std::string golden = test::ReadBytes(test::GoldenDirectory() / "golden.pov");
   const std::size_t rod = golden.find("// Object type: Line");
   golden.erase(rod, golden.find("// Object type: Arc") - rod);
+  const std::size_t pane = golden.find("object", golden.find("// Name: Pane"));
+  golden.replace(pane, golden.find("\r\n\r\n", pane) + 2 - pane,
+                 "// A polygon needs three vertices: left out\r\n");
   EXPECT_EQ(out.str(), golden);
 
   std::ofstream(root_ / "plain.txt") << "no scene";
@@ -278,10 +282,11 @@ protected:
     const char *path = std::getenv("PATH");
     if (FindOnPath("povray", path ? path : "").empty())
       GTEST_SKIP() << "povray is not installed";
-    // The golden scene's height field names its image alone.
-    WriteTarga(root_ / "hf.tga", 8, 8, [](int x, int) {
-      return std::array<std::uint8_t, 3>{std::uint8_t(x * 30), 0, 0};
-    });
+    // The golden scene's height fields name their images alone.
+    for (const char *image : {"hf.tga", "crop.tga"})
+      WriteTarga(root_ / image, 8, 8, [](int x, int) {
+        return std::array<std::uint8_t, 3>{std::uint8_t(x * 30), 0, 0};
+      });
   }
 
   template <typename Colour>

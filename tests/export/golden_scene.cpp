@@ -183,6 +183,7 @@ std::unique_ptr<Scene> MakeGoldenScene() {
                      {-9.0f, 5.0f, 8.0f})})));
 
   auto *blob = Named(new Blob, "Drops");
+  blob->Threshold = 0.6f;
   world.Link(blob);
   blob->Link(
       Placed(Named(new Sphere, "Drop"), {1, 1, 1}, {}, {12.0f, 6.0f, 12.0f}));

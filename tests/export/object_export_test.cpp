@@ -6,6 +6,8 @@
 
 #include "app/program_records.h"
 #include "export/object_export.h"
+#include "export/pov_support.h"
+#include "export/pov_text_mode.h"
 #include "geometry/dyn_array.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"
@@ -35,6 +37,14 @@ std::string Text(REAL_OBJECT &object, Export how,
 
 std::string Pov(REAL_OBJECT &object, std::string_view inherited = {}) {
   return Text(object, &REAL_OBJECT::ExportPOV, inherited);
+}
+
+// The text for POV-Ray's classic language (versions before 3).
+std::string ClassicPov(REAL_OBJECT &object) {
+  std::ostringstream out;
+  const ScopedPovLanguage classic(out, PovLanguage{"2"});
+  object.ExportPOV(out, {});
+  return out.str();
 }
 
 Sphere *NamedSphere(std::string_view name) {
@@ -214,17 +224,19 @@ TEST_F(ObjectExportTest, PolyrayWritesAHiddenTrimmingSolidAndHidesItAgain) {
   EXPECT_EQ(Text(clipped, &REAL_OBJECT::ExportPolyray),
             "\n// Object type: Surface/Solid Difference\n"
             "// Name: Clipped surface\nobject\n{\n}\n");
-  // POV-Ray has no construct for it: a note instead of an unmatched brace.
-  EXPECT_EQ(Pov(clipped), "\n// Object type: Surface/Solid Difference\n"
-                          "// Name: Clipped surface\n"
-                          "// REAL_OBJECT::ShapeToPOV(ofstream& outfile);\n");
+  // POV-Ray's classic language has no construct for it: a note instead of
+  // an unmatched brace.
+  EXPECT_EQ(ClassicPov(clipped),
+            "\n// Object type: Surface/Solid Difference\n"
+            "// Name: Clipped surface\n"
+            "// REAL_OBJECT::ShapeToPOV(ofstream& outfile);\n");
 }
 
 TEST_F(ObjectExportTest, ObjectsWithoutAShapeInTheRendererBecomeANote) {
   Polygon3D polygon;
   polygon.AddVertex({0, 0, 0});
   const std::string header = "\n// Object type: Polygon3D\n// Name: NoName\n";
-  EXPECT_EQ(Pov(polygon),
+  EXPECT_EQ(ClassicPov(polygon),
             header + "// REAL_OBJECT::ShapeToPOV(ofstream& outfile);\n");
   EXPECT_EQ(Text(polygon, &REAL_OBJECT::ExportPolyray),
             header + "// REAL_OBJECT::ShapeToPolyray(ofstream& outfile);\n");

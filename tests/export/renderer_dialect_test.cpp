@@ -72,7 +72,8 @@ TEST(RendererDialectTest, EveryPlaceReadsTheTableLineOfItsRenderer) {
     EXPECT_EQ(fresh.BackgroundText[slot], dialect.backgroundText);
 
     // The scene text: a wire names the renderer, an object without a text
-    // in it leaves the table's comment (Vivid asks no object for a shape).
+    // in it leaves the table's comment (Vivid asks no object for a shape,
+    // and POV-Ray 3.7 has a text for the polygon).
     Scene scene;
     scene.World().Link(new Line({0, 0, 0}, {1, 0, 0}));
     scene.World().Link(new Polygon3D);
@@ -83,7 +84,7 @@ TEST(RendererDialectTest, EveryPlaceReadsTheTableLineOfItsRenderer) {
         std::string::npos)
         << text.str();
     EXPECT_EQ(text.str().find(dialect.defaultShapeComment) != std::string::npos,
-              index != RendererIndex::Vivid)
+              index != RendererIndex::Vivid && index != RendererIndex::POV)
         << text.str();
 
     EXPECT_TRUE(std::ranges::equal(

@@ -62,9 +62,7 @@ object
 {
    box { < 0, 0, 0 >, < 1, 1, 1 > }
 
-   scale < 1.5, 1, 2 >
-   rotate < 0, 0, 0 >
-   translate < 6.5, -2, 6 >
+   matrix < 1.5, 0, 0, 0, 1, 0, 0.5, 0, 2, 6.5, -2, 6 >
 
    texture { shiny_red }
 }
@@ -149,7 +147,15 @@ object
 
 // Object type: Polygon3D
 // Name: Pane
-// REAL_OBJECT::ShapeToPOV(ofstream& outfile);
+object
+{
+   polygon
+   {
+      5,
+      < 0, 0, 12 >, < 2, 0, 12 >, < 2, 2, 12 >, < 0, 2, 12 >, < 0, 0, 12 >
+   }
+   texture { shiny_red }
+}
 
 // Object type: HeightField
 // Name: Terrain
@@ -318,15 +324,97 @@ object
 
 // Object type: Blob
 // Name: Drops
-// REAL_OBJECT::ShapeToPOV(ofstream& outfile);
+object
+{
+   blob
+   {
+      threshold 0.6
+
+// Object type: Sphere
+// Name: Drop
+      sphere
+      {
+         < 0, 0, 0 >, 2.1063, strength 1
+         scale < 1, 1, 1 >
+         rotate < 0, 0, 0 >
+         translate < 12, 6, 12 >
+         texture { shiny_red }
+      }
+   }
+}
 
 // Object type: Surface/Solid Difference
 // Name: Clipped surface
-// REAL_OBJECT::ShapeToPOV(ofstream& outfile);
+object
+{
+// Object type: BiCubic Bezier Patch
+// Name: Clipped sheet
+object
+{
+   bicubic_patch
+   {
+      type 1
+      flatness 0.05
+      u_steps 4
+      v_steps 4
+      < 10, 6, 13 >, < 11, 6, 13 >, < 12, 6, 13 >, < 13, 6, 13 >, 
+      < 10, 6, 14 >, < 11, 5, 14 >, < 12, 5, 14 >, < 13, 6, 14 >, 
+      < 10, 6, 15 >, < 11, 5, 15 >, < 12, 5, 15 >, < 13, 6, 15 >, 
+      < 10, 6, 16 >, < 11, 6, 16 >, < 12, 6, 16 >, < 13, 6, 16 >
+   }
+   texture { shiny_red }
+}
+   clipped_by
+   {
+      object
+      {
+// Object type: Sphere
+// Name: Cutter
+object
+{
+   sphere { < 0, 0, 0 >, 1 }
+
+   scale < 1, 1, 1 >
+   rotate < 0, 0, 0 >
+   translate < 11, 6, 14 >
+
+}
+         inverse
+      }
+   }
+}
 
 // Object type: Surface/Solid Intersection
 // Name: Cropped surface
-// REAL_OBJECT::ShapeToPOV(ofstream& outfile);
+object
+{
+// Object type: HeightField
+// Name: Cropped terrain
+object
+{
+   height_field { tga "crop.tga" }
+
+   scale < 3, 1, 3 >
+   rotate < 0, 0, 0 >
+   translate < -14, 6, 13 >
+
+   texture { shiny_red }
+}
+   clipped_by
+   {
+// Object type: Box
+// Name: Cropper
+object
+{
+   box { < 0, 0, 0 >, < 1, 1, 1 > }
+
+   scale < 2, 2, 2 >
+   rotate < 0, 0, 0 >
+   translate < -14, 6, 13 >
+
+}
+   }
+}
 
 // Object type: OmniLight
 // Name: Sun

@@ -1,0 +1,372 @@
+#include "export/pov_object_text.h"
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "export/export_notes.h"
+#include "export/mesh_text.h"
+#include "export/number_forms.h"
+#include "export/object_export.h"
+#include "export/object_text.h"
+#include "export/pov_text_mode.h"
+#include "geometry/transform_components.h"
+#include "scene/blob.h"
+#include "scene/group.h"
+#include "scene/has_texture.h"
+#include "scene/polygon3d.h"
+#include "scene/polyhedral.h"
+#include "scene/surface_solid_difference.h"
+#include "scene/trimmed_surface.h"
+
+namespace tav {
+namespace {
+
+constexpr RendererIndex kPov = RendererIndex::POV;
+
+// What clips a surface is written hidden or not: it trims in the views too.
+bool Shown(std::ostream &out, REAL_OBJECT &object) {
+  return InPovClip(out) || object.IsVisible();
+}
+
+Blob *BlobOf(REAL_OBJECT &object) {
+  SOLID_GROUP *group = object.AsSolidGroup();
+  return group != nullptr && group->TypeId() == Blob::kTypeId
+             ? static_cast<Blob *>(group)
+             : nullptr;
+}
+
+// The class table's POV-Ray text, and the shapes the 3.7 language adds.
+bool HasPovText(REAL_OBJECT &object) {
+  return HasRendererText(object, kPov) || object.AsPolygon3D() != nullptr ||
+         object.AsTrimmedSurface() != nullptr || BlobOf(object) != nullptr;
+}
+
+// POV-Ray refuses a texture in a clipping shape: the line is left empty.
+void WriteTextureLine(std::ostream &out, HAS_TEXTURE &object,
+                      std::string_view inheritedTexture,
+                      std::string_view indent = "   ") {
+  if (InPovClip(out)) {
+    out << '\n';
+    return;
+  }
+  out << '\n'
+      << indent << "texture { " << ExportedTexture(object, inheritedTexture)
+      << " }\n";
+}
+
+// A factor the vector form writes as 0 shears nothing.
+bool Sheared(const ShearFactors &shear) {
+  for (const float factor : {shear.xy, shear.xz, shear.yz}) {
+    if (ComponentText(factor).View() != "0")
+      return true;
+  }
+  return false;
+}
+
+// The transformation lines, each after "\n" and the indent.
+void WriteTransformLines(std::ostream &out, const BASE3D &object,
+                         std::string_view indent) {
+  const Matrix4 &lcs = object.GetLcs();
+  const TransformComponents parts = Decompose(lcs);
+  if (!Sheared(parts.shear)) {
+    out << '\n' << indent << "scale ";
+    WriteVector(out, parts.scale);
+    out << '\n' << indent << "rotate ";
+    WriteAngles(out, parts.rotation);
+    out << '\n' << indent << "translate ";
+    WriteVector(out, parts.translation);
+    return;
+  }
+  // POV-Ray's matrix maps a point as the Lcs does, as a row vector.
+  out << '\n' << indent << "matrix < ";
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      if (r != 0 || c != 0)
+        out << ", ";
+      WriteComponent(out, lcs(r, c));
+    }
+  }
+  out << " >";
+}
+
+// Counts the children whose text holds an object, up to limit.
+std::size_t CountWritten(std::ostream &out, const GROUP &group,
+                         std::size_t limit) {
+  std::size_t count = 0;
+  for (REAL_OBJECT *child : group.Children()) {
+    if (count == limit)
+      break;
+    if (WritesPovObject(out, *child))
+      ++count;
+  }
+  return count;
+}
+
+void WriteChildrenPov(std::ostream &out, const GROUP &group,
+                      std::string_view texture) {
+  for (REAL_OBJECT *child : group.Children())
+    child->ExportPOV(out, texture);
+}
+
+// A triangle list alone, or the single triangle without the union around
+// it.
+void WriteMesh(std::ostream &out, Polyhedral &mesh,
+               std::string_view inheritedTexture) {
+  const TriangleCensus census = CountTriangles(mesh);
+  WriteObjectHeader(out, mesh);
+  // A corner that is not finite is written as 0, even where that leaves
+  // its triangles out.
+  for (const Vector3 &v : ListsOf(mesh).vertices) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+      NoteNonFiniteNumber(out);
+      break;
+    }
+  }
+  if (census.withoutArea > 0) {
+    out << "\n// Degenerate triangles left out: ";
+    WriteUnsigned(out, census.withoutArea);
+  }
+  if (census.withArea == 0) {
+    out << '\n';
+    return;
+  }
+  out << "\nobject\n{\n";
+  if (census.withArea == 1) {
+    WriteTrianglesWithArea(out, mesh, "   triangle { ");
+  } else {
+    out << "   union\n   {";
+    WriteTrianglesWithArea(out, mesh, "\n      triangle { ");
+    out << "\n   }";
+  }
+  WriteTextureLine(out, mesh, inheritedTexture);
+  out << "}\n";
+}
+
+// The polygon through the vertices, closed: POV-Ray warns of an open one.
+void WritePolygonShape(std::ostream &out, const Polygon3D &polygon) {
+  const std::span<const Vector3> vertices = polygon.Vertices();
+  const bool closed =
+      VectorText(vertices.front()).View() == VectorText(vertices.back()).View();
+  out << "   polygon\n   {\n      ";
+  WriteUnsigned(out, vertices.size() + (closed ? 0 : 1));
+  out << ",\n      ";
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    if (i != 0)
+      out << ", ";
+    WriteVector(out, vertices[i]);
+  }
+  if (!closed) {
+    out << ", ";
+    WriteVector(out, vertices.front());
+  }
+  out << "\n   }";
+}
+
+// POV-Ray's blob: a component's field is strength (1 - (d / r)^2)^2 at the
+// distance d from its centre, and the surface lies where the fields add up
+// to the threshold t. A lone component of strength 1 ends at
+// r sqrt(1 - sqrt(t)): each sphere of the blob gets the radius that puts
+// this end on the sphere the views draw, and spheres near each other melt.
+// Its other children are written beside the blob.
+constexpr float kFallbackThreshold = 0.5f;
+
+bool IsComponent(std::ostream &out, REAL_OBJECT &child) {
+  return child.AsSphere() != nullptr && Shown(out, child);
+}
+
+// Without a threshold between 0 and 1 a blob of strength 1 shows nothing.
+float WrittenThreshold(std::ostream &out, Blob &blob) {
+  const float threshold = blob.Threshold;
+  if (threshold > 0.0f && threshold < 1.0f)
+    return threshold;
+  out << "\n// Threshold refused, it is not between 0 and 1: 0.5 is written";
+  NoteExport(out, blob, "the threshold is not between 0 and 1; 0.5 is written");
+  return kFallbackThreshold;
+}
+
+void WriteBlobShape(std::ostream &out, Blob &blob, std::string_view texture) {
+  const float threshold = WrittenThreshold(out, blob);
+  const double radius = 1.0 / std::sqrt(1.0 - std::sqrt(double{threshold}));
+  out << "\n   blob\n   {\n      threshold ";
+  WriteNumber(out, threshold);
+  out << '\n';
+  for (REAL_OBJECT *child : blob.Children()) {
+    if (!IsComponent(out, *child))
+      continue;
+    HAS_TEXTURE &sphere = *child->AsHasTexture();
+    WriteObjectHeader(out, sphere);
+    out << "\n      sphere\n      {\n         < 0, 0, 0 >, ";
+    WriteNumber(out, radius);
+    out << ", strength 1";
+    WriteTransformLines(out, sphere, "         ");
+    WriteTextureLine(out, sphere, texture, "         ");
+    out << "      }\n";
+  }
+  out << "   }\n";
+}
+
+void WriteBlob(std::ostream &out, Blob &blob,
+               std::string_view inheritedTexture) {
+  const std::string texture(ExportedTexture(blob, inheritedTexture));
+  WriteObjectHeader(out, blob);
+  bool components = false;
+  std::size_t others = 0;
+  for (REAL_OBJECT *child : blob.Children()) {
+    if (IsComponent(out, *child))
+      components = true;
+    else if (others < 2 && WritesPovObject(out, *child))
+      ++others;
+  }
+  const std::size_t parts = (components ? 1 : 0) + others;
+  if (parts == 0)
+    out << '\n';
+  else
+    out << (parts == 1 ? "\nobject\n{" : "\nunion\n{");
+  if (components)
+    WriteBlobShape(out, blob, texture);
+  for (REAL_OBJECT *child : blob.Children()) {
+    if (!IsComponent(out, *child))
+      child->ExportPOV(out, texture);
+  }
+  if (parts != 0)
+    out << "}\n";
+}
+
+// The surface clipped by the solid, or by its inverse for the difference;
+// the solid is written as a clipping shape (hidden or not, without
+// textures).
+void WriteTrimmed(std::ostream &out, TRIMMED_SURFACE &trimmed,
+                  std::string_view inheritedTexture) {
+  const std::string texture(ExportedTexture(trimmed, inheritedTexture));
+  REAL_OBJECT &surface = *trimmed.Child(0);
+  REAL_OBJECT &solid = *trimmed.Child(1);
+  WriteObjectHeader(out, trimmed);
+  if (!WritesPovObject(out, surface)) {
+    // Without its surface the solid is not written: it only cuts.
+    out << '\n';
+    surface.ExportPOV(out, texture);
+    return;
+  }
+  out << "\nobject\n{";
+  surface.ExportPOV(out, texture);
+  const ScopedPovClip clip(out);
+  if (!WritesPovObject(out, solid)) {
+    solid.ExportPOV(out, texture);
+    out << "}\n";
+    return;
+  }
+  const bool inverse = trimmed.AsSurfaceSolidDifference() != nullptr;
+  out << "   clipped_by\n   {";
+  if (inverse)
+    out << "\n      object\n      {";
+  solid.ExportPOV(out, texture);
+  if (inverse)
+    out << "         inverse\n      }\n";
+  out << "   }\n}\n";
+}
+
+} // namespace
+
+void WritePovGroup(std::ostream &out, GROUP &group,
+                   std::string_view inheritedTexture) {
+  if (!Shown(out, group))
+    return;
+  if (!HasPovText(group)) {
+    WriteSkippedObject(out, group, kPov);
+    return;
+  }
+  if (Blob *blob = BlobOf(group)) {
+    WriteBlob(out, *blob, inheritedTexture);
+    return;
+  }
+  TRIMMED_SURFACE *trimmed = group.AsTrimmedSurface();
+  if (trimmed != nullptr && trimmed->IsValidTrimPair()) {
+    WriteTrimmed(out, *trimmed, inheritedTexture);
+    return;
+  }
+  const std::string texture(ExportedTexture(group, inheritedTexture));
+  WriteObjectHeader(out, group);
+  const std::size_t written = CountWritten(out, group, 2);
+  if (written == 0) {
+    out << '\n';
+    WriteChildrenPov(out, group, texture);
+    return;
+  }
+  if (written == 1)
+    out << "\nobject\n{";
+  else if (trimmed != nullptr)
+    out << "\nunion\n{"; // not a surface and its solid: its children alone
+  else
+    group.ShapeToPOV(out);
+  WriteChildrenPov(out, group, texture);
+  out << "}\n";
+}
+
+void WritePovTransform(std::ostream &out, const BASE3D &object) {
+  out << '\n';
+  WriteTransformLines(out, object, "   ");
+  out << '\n';
+}
+
+bool WritesPovObject(std::ostream &out, REAL_OBJECT &object) {
+  // Lights are written hidden or not.
+  if (object.AsOmniLight() != nullptr)
+    return true;
+  // Cameras, the other lights and wires write nothing or a comment.
+  if (object.AsHasTexture() == nullptr)
+    return false;
+  if (!Shown(out, object) || !HasPovText(object) || HoldsRefusedName(object))
+    return false;
+  if (Blob *blob = BlobOf(object)) {
+    for (REAL_OBJECT *child : blob->Children()) {
+      if (WritesPovObject(out, *child))
+        return true;
+    }
+    return false;
+  }
+  if (TRIMMED_SURFACE *trimmed = object.AsTrimmedSurface();
+      trimmed != nullptr && trimmed->IsValidTrimPair())
+    return WritesPovObject(out, *trimmed->Child(0));
+  if (GROUP *group = object.AsGroup())
+    return CountWritten(out, *group, 1) > 0;
+  if (Polyhedral *mesh = object.AsPolyhedral())
+    return CountTriangles(*mesh).withArea > 0;
+  if (Polygon3D *polygon = object.AsPolygon3D())
+    return polygon->VertexCount() >= 3;
+  return true;
+}
+
+void WritePovObject(std::ostream &out, HAS_TEXTURE &object,
+                    std::string_view inheritedTexture) {
+  if (!Shown(out, object))
+    return;
+  if (!HasPovText(object)) {
+    WriteSkippedObject(out, object, kPov);
+    return;
+  }
+  if (WriteRefusedObject(out, object))
+    return;
+  if (Polyhedral *mesh = object.AsPolyhedral()) {
+    WriteMesh(out, *mesh, inheritedTexture);
+    return;
+  }
+  Polygon3D *polygon = object.AsPolygon3D();
+  WriteObjectHeader(out, object);
+  if (polygon != nullptr && polygon->VertexCount() < 3) {
+    out << "\n// A polygon needs three vertices: left out\n";
+    return;
+  }
+  out << "\nobject\n{\n";
+  if (polygon != nullptr)
+    WritePolygonShape(out, *polygon);
+  else
+    object.ShapeToPOV(out);
+  if (!object.HasFreeLcs())
+    WritePovTransform(out, object);
+  WriteTextureLine(out, object, inheritedTexture);
+  out << "}\n";
+}
+
+} // namespace tav
