@@ -56,10 +56,15 @@ void WriteTextureLine(std::ostream &out, HAS_TEXTURE &object,
       << " }\n";
 }
 
-// A factor the vector form writes as 0 shears nothing.
+// A turn about several axes leaves float rounding of some 1e-8 in the shear
+// factors of the decomposition; a factor below this moves no point by a
+// millionth of the object's size, and such an object keeps its three lines.
+// So does a matrix that cannot be taken apart (its numbers are noted).
+constexpr float kShearNoise = 1e-6f;
+
 bool Sheared(const ShearFactors &shear) {
   for (const float factor : {shear.xy, shear.xz, shear.yz}) {
-    if (ComponentText(factor).View() != "0")
+    if (std::isfinite(factor) && std::fabs(factor) >= kShearNoise)
       return true;
   }
   return false;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,11 +25,15 @@
 #include "platform/profile.h"
 #include "platform/safe_write.h"
 #include "platform/user_directories.h"
+#include "scene/box.h"
+#include "scene/camera.h"
 #include "scene/custom.h"
 #include "scene/height_field.h"
+#include "scene/omni_light.h"
 #include "scene/polynomial.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
+#include "views/camera_view.h"
 
 namespace tav {
 namespace {
@@ -372,9 +379,9 @@ TEST_F(PovRenderTest, TheGoldenSceneRendersWithoutParseProblems) {
   ASSERT_TRUE(run.error.empty()) << run.error;
   EXPECT_EQ(run.exitStatus, 0) << run.log;
   ASSERT_TRUE(run.rendered) << run.log;
-  for (const char *problem :
-       {"Parse Error", "Possible Parse Error", "Parse Warning"})
-    EXPECT_EQ(run.log.find(problem), std::string::npos) << run.log;
+  // Every object of it is read without an error or a warning.
+  EXPECT_TRUE(run.problems.empty()) << run.log;
+  EXPECT_EQ(run.log.find("Warning"), run.log.find("Warning Stream")) << run.log;
 
   const std::string tga = test::ReadBytes(image);
   ASSERT_GT(tga.size(), 18u);
@@ -486,6 +493,119 @@ TEST_F(PovRenderTest, HostileFieldsDrawNothingAndWriteNothing) {
   const Rgb middle = PixelOf(test::ReadBytes(root_ / "hostile.tga"), 32, 24);
   EXPECT_GT(middle.r, middle.g + 40);
   EXPECT_FALSE(fs::exists(written));
+}
+
+// A convex outline in image pixels and how far a point lies inside it
+// (negative outside: the distance to the nearest edge line, no more than the
+// distance to the outline).
+class ConvexOutline {
+public:
+  explicit ConvexOutline(std::vector<ViewPoint> points) {
+    std::sort(points.begin(), points.end(), [](const auto &a, const auto &b) {
+      return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    // The monotone chain: the lower hull, then the upper one.
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::size_t start = hull_.size();
+      for (const ViewPoint &p : points) {
+        while (hull_.size() >= start + 2 &&
+               Turn(hull_[hull_.size() - 2], hull_.back(), p) <= 0)
+          hull_.pop_back();
+        hull_.push_back(p);
+      }
+      hull_.pop_back();
+      std::reverse(points.begin(), points.end());
+    }
+  }
+
+  double Inside(double x, double y) const {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < hull_.size(); ++i) {
+      const ViewPoint &a = hull_[i];
+      const ViewPoint &b = hull_[(i + 1) % hull_.size()];
+      const double length = std::hypot(b.x - a.x, b.y - a.y);
+      nearest = std::min(nearest,
+                         ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) /
+                             length);
+    }
+    return nearest;
+  }
+
+private:
+  static double Turn(const ViewPoint &a, const ViewPoint &b,
+                     const ViewPoint &c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  }
+  std::vector<ViewPoint> hull_; // counter-clockwise
+};
+
+// What the views show of a sheared box is what POV-Ray renders: the
+// silhouette of the picture (every pixel that is not the black background)
+// and the outline of the box's corners in the view through the same
+// camera agree to two pixels.
+TEST_F(PovRenderTest, AShearedBoxRendersWhereTheCameraViewShowsIt) {
+  constexpr int kWidth = 160;
+  constexpr int kHeight = 120;
+  Scene scene;
+  scene.IncludeText[0] = "#include \"tav.inc\"";
+  scene.BackgroundText[0] = "background { color rgb <0, 0, 0> }";
+  scene.UseHaze = false;
+  scene.RenderSettings.ImageWidth = kWidth;
+  scene.RenderSettings.ImageHeight = kHeight;
+  scene.RenderSettings.AntiAlias = 0;
+  auto *box = new Box;
+  box->Scale({3.0f, 2.0f, 2.0f});
+  box->Shear(0, 0.8f, 0.3f);
+  box->Rotate({0.0f, 0.4f, 0.0f});
+  box->Translate({-1.5f, -1.0f, 0.0f});
+  box->SetTexture("matte_white");
+  scene.World().Link(box);
+  auto *camera =
+      new Camera({1.0f, 3.0f, -7.0f}, {0.0f, 0.0f, 1.0f}, 1.0f, 0.0f);
+  scene.World().Link(camera);
+  scene.Cameras.Add(camera);
+  auto *light = new OmniLight;
+  light->Translate({1.0f, 3.0f, -7.0f});
+  scene.World().Link(light);
+
+  const fs::path image = root_ / "sheared.tga";
+  const PovRun run = Render(scene, image);
+  ASSERT_TRUE(run.rendered) << run.log;
+  EXPECT_TRUE(run.problems.empty()) << run.log;
+  const std::string tga = test::ReadBytes(image);
+
+  // The view's points lie around the window's centre with y upward; the
+  // film's edges are at FilmScale, and the picture is the film.
+  CameraView view(camera);
+  view.SetClientRect({0, 0, kWidth, kHeight});
+  const ViewPoint film = view.FilmScale();
+  std::vector<Vector3> corners;
+  for (int i = 0; i < 8; ++i)
+    corners.push_back(TransformPoint(
+        Vector3(i & 1 ? 1.0f : 0.0f, i & 2 ? 1.0f : 0.0f, i & 4 ? 1.0f : 0.0f),
+        box->GetLcs()));
+  std::vector<ViewPoint> projected(corners.size());
+  std::vector<std::uint8_t> flags(corners.size());
+  view.ProjectPoints(corners.data(), projected.data(), flags.data(),
+                     static_cast<std::uint32_t>(corners.size()), false);
+  for (ViewPoint &p : projected)
+    p = {static_cast<float>(kWidth / 2.0 * (1.0 + p.x / film.x)),
+         static_cast<float>(kHeight / 2.0 * (1.0 - p.y / film.y))};
+  const ConvexOutline outline(projected);
+
+  int covered = 0, wrong = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb p = PixelOf(tga, x, y);
+      const bool lit = p.r > 30 || p.g > 30 || p.b > 30;
+      const double inside = outline.Inside(x + 0.5, y + 0.5);
+      covered += lit ? 1 : 0;
+      if ((lit && inside < -2.0) || (!lit && inside > 2.0))
+        ++wrong;
+    }
+  }
+  EXPECT_GT(covered, 600);
+  EXPECT_EQ(wrong, 0) << covered << " pixels of the box";
 }
 
 // What "make run" does without a display.

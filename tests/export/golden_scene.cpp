@@ -76,6 +76,11 @@ BezierPatch::ControlNet PatchNet(const Vector3 &corner, float bulge) {
   return net;
 }
 
+Polyhedral *MeshOf(const char *triangles, std::string_view name) {
+  std::istringstream lines(triangles);
+  return new Polyhedral(lines, "mesh.tri", name);
+}
+
 Polyhedral *Mesh() {
   std::istringstream triangles("6 0 6  8 0 6  7 1.5 7\n"
                                "8 0 6  8 0 8  7 1.5 7\n"
@@ -224,6 +229,50 @@ std::unique_ptr<Scene> MakeGoldenScene() {
   world.Link(Named(new Line({0, 0, 0}, {1, 1, 1}), "Rod"));
   world.Link(Named(new Arc3D, "Bow"));
   world.Link(Named(new CubicBezierCurve({0, 0, 0}, {3, 0, 3}), "Wave"));
+
+  // Groups with fewer than two objects to write: one visible child left,
+  // and none (its children hidden, or a group of that kind).
+  auto *lone = Named(new Composite, "Lone");
+  lone->SetTexture("shiny_blue");
+  world.Link(lone);
+  lone->Link(Placed(Named(new Sphere, "Left"), {1, 1, 1}, {},
+                    {-6.0f, 8.0f, 10.0f}));
+  Sphere *gone = Named(new Sphere, "Gone");
+  gone->SetHidden(true);
+  lone->Link(gone);
+  Sphere *hiddenA = Named(new Sphere, "Hidden A");
+  Sphere *hiddenB = Named(new Sphere, "Hidden B");
+  hiddenA->SetHidden(true);
+  hiddenB->SetHidden(true);
+  auto *nothing = new Composite;
+  nothing->SetName("Nothing");
+  nothing->Link(new SolidUnion(ListOf({hiddenA, hiddenB})));
+  world.Link(nothing);
+
+  // Triangles without an area as written: corners on a line, a corner
+  // twice, and corners that only the rounding to five digits joins.
+  world.Link(MeshOf("4 8 10  6 8 10  5 9.5 10\n"
+                    "0 8 10  1 8 10  2 8 10\n"
+                    "3 8 10  3 8 10  4 9 10\n"
+                    "12345.1 8 10  12345.2 8 10  12345.1 8.5 10\n",
+                    "Sliver"));
+  world.Link(MeshOf("0 9 10  1 9 10  2 9 10\n", "Flat"));
+
+  // A blob that melts two spheres, with a box beside them.
+  auto *melt = Named(new Blob, "Melt");
+  melt->Threshold = 0.5f;
+  world.Link(melt);
+  melt->Link(Placed(Named(new Sphere, "Drop A"), {1, 1, 1}, {},
+                    {8.0f, 8.0f, 10.0f}));
+  melt->Link(Placed(Named(new Sphere, "Drop B"), {1, 0.5f, 1}, {},
+                    {9.5f, 8.0f, 10.0f}));
+  melt->Link(Placed(Named(new Box, "Beside"), {1, 1, 1}, {},
+                    {11.0f, 7.5f, 10.0f}));
+
+  // A turn whose decomposition leaves rounding noise in the shear.
+  world.Link(Placed(Named(new Box, "Turned"), {3, 3, 3},
+                    {0.0f, static_cast<float>(90 * kDegree), 0.0f},
+                    {-9.0f, 8.0f, 12.0f}));
   return scene;
 }
 

@@ -458,3 +458,98 @@ light_source
 // Name: Wave
 // Wire objects are only exported to DXF, not POV, skipped.
 
+
+// Object type: Composite
+// Name: Lone
+object
+{
+// Object type: Sphere
+// Name: Left
+object
+{
+   sphere { < 0, 0, 0 >, 1 }
+
+   scale < 1, 1, 1 >
+   rotate < 0, 0, 0 >
+   translate < -6, 8, 10 >
+
+   texture { shiny_blue }
+}
+}
+
+// Object type: Composite
+// Name: Nothing
+
+// Object type: Union
+// Name: 'or'
+
+// Object type: Polyhedral
+// Name: Sliver
+// Degenerate triangles left out: 3
+object
+{
+   triangle { < 4, 8, 10 >, < 6, 8, 10 >, < 5, 9.5, 10 > }
+   texture { shiny_red }
+}
+
+// Object type: Polyhedral
+// Name: Flat
+// Degenerate triangles left out: 1
+
+// Object type: Blob
+// Name: Melt
+union
+{
+   blob
+   {
+      threshold 0.5
+
+// Object type: Sphere
+// Name: Drop A
+      sphere
+      {
+         < 0, 0, 0 >, 1.84776, strength 1
+         scale < 1, 1, 1 >
+         rotate < 0, 0, 0 >
+         translate < 8, 8, 10 >
+         texture { shiny_red }
+      }
+
+// Object type: Sphere
+// Name: Drop B
+      sphere
+      {
+         < 0, 0, 0 >, 1.84776, strength 1
+         scale < 1, 0.5, 1 >
+         rotate < 0, 0, 0 >
+         translate < 9.5, 8, 10 >
+         texture { shiny_red }
+      }
+   }
+
+// Object type: Box
+// Name: Beside
+object
+{
+   box { < 0, 0, 0 >, < 1, 1, 1 > }
+
+   scale < 1, 1, 1 >
+   rotate < 0, 0, 0 >
+   translate < 11, 7.5, 10 >
+
+   texture { shiny_red }
+}
+}
+
+// Object type: Box
+// Name: Turned
+object
+{
+   box { < 0, 0, 0 >, < 1, 1, 1 > }
+
+   scale < 3, 3, 3 >
+   rotate < 0, 90, 0 >
+   translate < -9, 8, 12 >
+
+   texture { shiny_red }
+}

@@ -64,3 +64,16 @@ in the middle
 // Name: Wave
 // Wire objects are only exported to DXF, not Vivid, skipped.
 
+
+// Object type: Composite
+// Name: Lone
+// Object type: Composite
+// Name: Nothing
+// Object type: Polyhedral
+// Name: Sliver
+// Object type: Polyhedral
+// Name: Flat
+// Object type: Blob
+// Name: Melt
+// Object type: Box
+// Name: Turned

@@ -370,3 +370,75 @@ light_source
 // Name: Wave
 // Wire objects are only exported to DXF, not POV, skipped.
 
+
+// Object type: Composite
+// Name: Lone
+union
+{
+
+// Object type: Sphere
+// Name: Left
+object
+{
+   sphere { < 0, 0, 0 >, 1 }
+
+   scale < 1, 1, 1 >
+   rotate < 0, 0, 0 >
+   translate < -6, 8, 10 >
+
+   texture { shiny_blue }
+}
+}
+
+// Object type: Composite
+// Name: Nothing
+union
+{
+
+// Object type: Union
+// Name: 'or'
+merge
+{}
+}
+
+// Object type: Polyhedral
+// Name: Sliver
+object
+{
+   union
+   {
+      triangle { < 4, 8, 10 >, < 6, 8, 10 >, < 5, 9.5, 10 > }
+      triangle { < 0, 8, 10 >, < 1, 8, 10 >, < 2, 8, 10 > }
+      triangle { < 3, 8, 10 >, < 3, 8, 10 >, < 4, 9, 10 > }
+      triangle { < 12345, 8, 10 >, < 12345, 8, 10 >, < 12345, 8.5, 10 > }
+   }
+   texture { shiny_red }
+}
+
+// Object type: Polyhedral
+// Name: Flat
+object
+{
+   union
+   {
+      triangle { < 0, 9, 10 >, < 1, 9, 10 >, < 2, 9, 10 > }
+   }
+   texture { shiny_red }
+}
+
+// Object type: Blob
+// Name: Melt
+// REAL_OBJECT::ShapeToPOV(ofstream& outfile);
+
+// Object type: Box
+// Name: Turned
+object
+{
+   box { < 0, 0, 0 >, < 1, 1, 1 > }
+
+   scale < 3, 3, 3 >
+   rotate < 0, 90, 0 >
+   translate < -9, 8, 12 >
+
+   texture { shiny_red }
+}
