@@ -48,10 +48,18 @@ private:
   char *end_ = buffer_.data();
 };
 
+// A point as a renderer reads it from its vector form.
+struct WrittenPoint {
+  double x, y, z;
+};
+
 // The vector form of every vertex of a mesh.
 class VertexTexts {
 public:
   explicit VertexTexts(std::span<const Vector3> vertices);
+
+  // The vertices as a renderer reads them from the texts.
+  std::vector<WrittenPoint> ReadBack() const;
 
   // Whether a coordinate is not finite (and written as 0).
   bool HasNonFinite() const { return nonFinite_; }
@@ -106,7 +114,7 @@ void ForEachTriangle(std::ostream &out, const Polyhedral &mesh, F &&f) {
 }
 
 // "\n      triangle { " a ", " b ", " c " }" for every triangle (POV-Ray and
-// Rayce).
+// Rayce); the export notes on out hear of a vertex that is not finite.
 void WriteTriangleList(std::ostream &out, const Polyhedral &mesh);
 
 // Whether the triangle keeps an area once its corners are written in the
@@ -115,17 +123,35 @@ void WriteTriangleList(std::ostream &out, const Polyhedral &mesh);
 // counts as none too.
 bool HasAreaAsWritten(const Vector3 &a, const Vector3 &b, const Vector3 &c);
 
+// Whether any triangle of the mesh has one; stops at the first.
+bool HasTriangleWithArea(const Polyhedral &mesh);
+
 // The triangles of a mesh with and without an area as written.
 struct TriangleCensus {
   std::size_t withArea = 0;
   std::size_t withoutArea = 0;
 };
-TriangleCensus CountTriangles(const Polyhedral &mesh);
 
-// lead + "a, b, c }" for every triangle with an area as written, lead being
-// "\n      triangle { " in a list and "   triangle { " for a triangle
-// alone.
-void WriteTrianglesWithArea(std::ostream &out, const Polyhedral &mesh,
-                            std::string_view lead);
+// A mesh's triangles with an area as written, its vertices formatted once
+// for the census and the text. The export notes on out hear of a vertex
+// that is not finite.
+class TrianglesWithArea {
+public:
+  TrianglesWithArea(std::ostream &out, const Polyhedral &mesh);
+
+  const TriangleCensus &Census() const { return census_; }
+  // lead + "a, b, c }" for every triangle with an area, lead being
+  // "\n      triangle { " in a list and "   triangle { " for a triangle
+  // alone.
+  void Write(std::ostream &out, std::string_view lead) const;
+
+private:
+  bool Kept(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
+
+  MeshLists lists_;
+  VertexTexts texts_;
+  std::vector<WrittenPoint> corners_;
+  TriangleCensus census_;
+};
 
 } // namespace tav

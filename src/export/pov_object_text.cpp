@@ -119,16 +119,9 @@ void WriteChildrenPov(std::ostream &out, const GROUP &group,
 // it.
 void WriteMesh(std::ostream &out, Polyhedral &mesh,
                std::string_view inheritedTexture) {
-  const TriangleCensus census = CountTriangles(mesh);
   WriteObjectHeader(out, mesh);
-  // A corner that is not finite is written as 0, even where that leaves
-  // its triangles out.
-  for (const Vector3 &v : ListsOf(mesh).vertices) {
-    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
-      NoteNonFiniteNumber(out);
-      break;
-    }
-  }
+  const TrianglesWithArea triangles(out, mesh);
+  const TriangleCensus &census = triangles.Census();
   if (census.withoutArea > 0) {
     out << "\n// Degenerate triangles left out: ";
     WriteUnsigned(out, census.withoutArea);
@@ -139,10 +132,10 @@ void WriteMesh(std::ostream &out, Polyhedral &mesh,
   }
   out << "\nobject\n{\n";
   if (census.withArea == 1) {
-    WriteTrianglesWithArea(out, mesh, "   triangle { ");
+    triangles.Write(out, "   triangle { ");
   } else {
     out << "   union\n   {";
-    WriteTrianglesWithArea(out, mesh, "\n      triangle { ");
+    triangles.Write(out, "\n      triangle { ");
     out << "\n   }";
   }
   WriteTextureLine(out, mesh, inheritedTexture);
@@ -337,7 +330,7 @@ bool WritesPovObject(std::ostream &out, REAL_OBJECT &object) {
   if (GROUP *group = object.AsGroup())
     return CountWritten(out, *group, 1) > 0;
   if (Polyhedral *mesh = object.AsPolyhedral())
-    return CountTriangles(*mesh).withArea > 0;
+    return HasTriangleWithArea(*mesh);
   if (Polygon3D *polygon = object.AsPolygon3D())
     return polygon->VertexCount() >= 3;
   return true;
