@@ -329,7 +329,7 @@ void GROUP::CollectLights(DynArray<LIGHT *> &lights) {
   }
 }
 
-bool GROUP::IsValidTrimPair() {
+bool GROUP::IsValidTrimPair() const {
   return children_.Count() == 2 &&
          children_.Get(0)->AsParametricSurface() != nullptr &&
          children_.Get(1)->AsSolid() != nullptr;

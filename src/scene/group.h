@@ -109,7 +109,7 @@ public:
   void CollectCameras(DynArray<Camera *> &cameras);
   void CollectLights(DynArray<LIGHT *> &lights);
   // Exactly two children, a parametric surface and then a solid.
-  bool IsValidTrimPair();
+  bool IsValidTrimPair() const;
   // Appends a child without the capacity rule (the scene-file reader and
   // copies): it becomes the child's parent and adds its level.
   void AdoptChild(REAL_OBJECT *object);
