@@ -35,7 +35,6 @@ inline constexpr int kIntersect = 312;      // solid modify: intersection
 inline constexpr int kSubtractSolid = 340;  // surface modify
 inline constexpr int kIntersectSolid = 341; // surface modify
 inline constexpr int kLibrary = 105;        // group create: "lib..."
-inline constexpr int kLibraryList = 106;    // group create: the entries
 inline constexpr int kPut = 108;            // group create: "put"
 inline constexpr int kJoinSelected = 109;   // group create
 inline constexpr int kRemoveChild = 101;    // group modify

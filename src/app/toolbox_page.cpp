@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/light_colour.h"
 #include "app/modify_button_states.h"
 #include "app/page_button_caption.h"
 #include "app/program_records.h"
@@ -39,12 +40,8 @@ ToolboxPage::ToolboxPage(int index, ToolboxState &state)
     : index_(index), state_(state) {}
 
 bool ToolboxPage::OnInitDialog(platform::Dialog &dialog) {
-  if (index_ == PageIndex(PageKind::Light, kModifyValue)) {
-    platform::ColourRequest &request = state_.colourRequest;
-    request.owner = &dialog;
-    request.customColours.fill(0);
-    request.flags = platform::CcRgbInit | platform::CcFullOpen;
-  }
+  if (index_ == PageIndex(PageKind::Light, kModifyValue))
+    FillLightColourRequest(state_.colourRequest, &dialog);
   ApplySelection(dialog);
   return true;
 }
@@ -66,6 +63,8 @@ void ToolboxPage::OnCommand(platform::Dialog &dialog, int id,
       return;
   }
   if (code != platform::Notification::Clicked)
+    return;
+  if (RunModifyButton(dialog, id))
     return;
   // Commands that come with a later version say so rather than do nothing.
   platform::MessageBox(&dialog, kNotAvailableYet, platform::kAppTitle,
@@ -113,16 +112,36 @@ platform::LResult ToolboxPage::OnMessage(platform::Dialog &dialog,
 
 void ToolboxPage::OnDestroy(platform::Dialog &) {
   if (index_ == PageIndex(PageKind::Group, kCreateValue))
-    state_.libraryScene.reset();
+    state_.library.Clear();
 }
 
 void ToolboxPage::ApplySelection(platform::Dialog &dialog) {
   Scene *scene = TheScene();
   const std::vector<ButtonState> states = SelectionButtonStates(
       index_, TheState().Selection(), scene ? &scene->World() : nullptr,
-      state_.libraryScene != nullptr);
+      state_.library.Loaded());
   for (const ButtonState &button : states)
     dialog.EnableItem(button.id, button.enabled);
+}
+
+bool ToolboxPage::RunModifyButton(platform::Dialog &dialog, int id) {
+  const std::optional<ModifyPage> page = ModifyPageOf(index_);
+  Scene *scene = TheScene();
+  if (!page || scene == nullptr || FindModifyCommand(*page, id) == nullptr)
+    return false;
+  ModifyContext context{*scene,
+                        TheState().Selection(),
+                        state_.library,
+                        state_.libraryRequest,
+                        state_.colourRequest,
+                        &dialog,
+                        platform::MainWindow(),
+                        [&dialog](const std::vector<std::string> &names) {
+                          dialog.ResetContent(kLibraryList);
+                          for (const std::string &name : names)
+                            dialog.AddString(kLibraryList, name);
+                        }};
+  return RunModifyCommand(*page, id, context);
 }
 
 CreationSources ToolboxPage::SourcesFor(platform::Dialog &dialog) {
@@ -161,11 +180,8 @@ ToolboxPage::ChooseImageFile(platform::Dialog &dialog) {
 // library's world.
 REAL_OBJECT *ToolboxPage::ChosenLibraryObject(platform::Dialog &dialog) {
   const int line = dialog.CurrentSelection(kLibraryList);
-  if (line < 0 || !state_.libraryScene)
-    return nullptr;
-  const World &world = state_.libraryScene->World();
-  const auto index = static_cast<std::size_t>(line);
-  return index < world.ChildCount() ? world.Child(index) : nullptr;
+  return line < 0 ? nullptr
+                  : state_.library.Entry(static_cast<std::size_t>(line));
 }
 
 } // namespace tav

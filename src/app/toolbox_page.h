@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/modify_commands.h"
 #include "app/object_creation.h"
+#include "app/object_library.h"
 #include "app/scene.h"
 #include "app/toolbox_page_table.h"
 #include "platform/colour_dialog.h"
@@ -11,13 +13,15 @@
 
 namespace tav {
 
-// What the toolbox's pages share, one for the program: the library scene
-// that the group create page reads its library objects from (null until one
-// is loaded), the request of the height-field image dialog (it starts where
-// the previous one ended) and the light colour dialog's record with its
-// sixteen custom colours, kept between uses.
+// What the toolbox's pages share, one for the program: the library that the
+// group create page reads its library objects from (none until one is
+// loaded) with the request of its file dialog, the request of the
+// height-field image dialog (it starts where the previous one ended) and the
+// light colour dialog's record with its sixteen custom colours, kept between
+// uses.
 struct ToolboxState {
-  std::unique_ptr<Scene> libraryScene;
+  ObjectLibrary library;
+  platform::FileDialogRequest libraryRequest;
   platform::FileDialogRequest imageRequest;
   platform::ColourRequest colourRequest;
 };
@@ -28,9 +32,9 @@ inline constexpr platform::StockBrush kPageBrush =
     platform::StockBrush::LightGray;
 
 // One page of the toolbox. A create button starts a point pick; each point
-// picked for it ("Vector Found") makes one object there. The buttons that
-// depend on the selection follow "Selection Changed"; those whose commands
-// TAV does not have yet say so when pressed. Owner-drawn buttons show only
+// picked for it ("Vector Found") makes one object there. The modify buttons
+// act at once on the selection and follow "Selection Changed"; those whose
+// commands TAV does not have say so when pressed. Owner-drawn buttons show only
 // their caption, on the page brush.
 class ToolboxPage : public platform::DialogProcedure {
 public:
@@ -54,6 +58,8 @@ public:
 
 private:
   void ApplySelection(platform::Dialog &dialog);
+  // The modify command of the button, if the page has one.
+  bool RunModifyButton(platform::Dialog &dialog, int id);
   CreationSources SourcesFor(platform::Dialog &dialog);
   std::optional<platform::FileDialogResult>
   ChooseImageFile(platform::Dialog &dialog);

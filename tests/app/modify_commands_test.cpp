@@ -5,7 +5,6 @@
 #include "app/light_colour.h"
 #include "modify_fixture.h"
 #include "scene/bezier_patch.h"
-#include "scene/camera.h"
 #include "scene/composite.h"
 #include "scene/omni_light.h"
 #include "scene/solid_difference.h"
@@ -33,93 +32,9 @@ BezierPatch *AddPatch(GROUP &group) {
   return patch;
 }
 
-// The buttons that follow the selection, for a scene of every kind that
-// matters: spheres under the World and inside a composite and a union, a
-// camera, a light and a patch.
-class EnableRuleTest : public ModifyTest {
-protected:
-  EnableRuleTest() {
-    World().Link(composite);
-    inner = AddSphere("D", {0, 0, 0}, 10, composite);
-    union_ = new SolidUnion;
-    World().Link(union_);
-    AddSphere("E", {0, 0, 0}, 10, union_);
-    AddSphere("F", {5, 0, 0}, 10, union_);
-    World().Link(camera);
-    World().Link(light);
-    patch = AddPatch(World());
-  }
-
-  Sphere *a = AddSphere("A", {0, 0, 0});
-  Sphere *b = AddSphere("B", {15, 0, 0});
-  Composite *composite = new Composite;
-  Sphere *inner = nullptr;
-  SolidUnion *union_ = nullptr;
-  Camera *camera = new Camera({0, 0, -100}, {0, 0, 0}, 2, 0);
-  OmniLight *light = new OmniLight;
-  BezierPatch *patch = nullptr;
-};
-
-TEST_F(EnableRuleTest, EveryButtonFollowsTheSelection) {
-  struct Button {
-    ModifyPage page;
-    int id;
-  };
-  const Button buttons[] = {
-      {ModifyPage::SolidModify, b::kAdd},
-      {ModifyPage::SurfaceModify, b::kSubtractSolid},
-      {ModifyPage::GroupCreate, b::kJoinSelected},
-      {ModifyPage::GroupCreate, b::kPut},
-      {ModifyPage::GroupModify, b::kRemoveChild},
-      {ModifyPage::GroupModify, b::kAddChild},
-      {ModifyPage::LightModify, b::kSetColour},
-  };
-  struct Case {
-    const char *what;
-    std::vector<REAL_OBJECT *> members;
-    // csg, trim, join, put, remove child, add child, colour
-    std::array<bool, 7> enabled;
-  } cases[] = {
-      {"one sphere", {a}, {0, 0, 1, 0, 0, 0, 0}},
-      {"two spheres", {a, b}, {1, 0, 1, 0, 0, 0, 0}},
-      {"a sphere in a group and one under the World",
-       {inner, a},
-       {1, 0, 1, 0, 0, 0, 0}},
-      {"a sphere in a group", {inner}, {0, 0, 1, 0, 1, 0, 0}},
-      {"a composite and a sphere", {composite, a}, {0, 0, 1, 0, 0, 1, 0}},
-      {"a composite and a camera", {composite, camera}, {0, 0, 1, 0, 0, 1, 0}},
-      {"a union and a sphere", {union_, a}, {1, 0, 1, 0, 0, 1, 0}},
-      {"a union and a camera", {union_, camera}, {0, 0, 1, 0, 0, 0, 0}},
-      {"a sphere first, then a group", {a, composite}, {0, 0, 1, 0, 0, 0, 0}},
-      {"a patch and a sphere", {patch, a}, {0, 1, 1, 0, 0, 0, 0}},
-      {"a sphere and a patch", {a, patch}, {0, 0, 1, 0, 0, 0, 0}},
-      {"a light", {light}, {0, 0, 1, 0, 0, 0, 1}},
-      {"a light and a sphere", {light, a}, {0, 0, 1, 0, 0, 0, 0}},
-  };
-  for (const Case &c : cases) {
-    ObjectSelection &selection = State().EnsureSelection();
-    selection.ClearSelection();
-    for (REAL_OBJECT *member : c.members)
-      selection.Select(member);
-    for (std::size_t i = 0; i < std::size(buttons); ++i)
-      EXPECT_EQ(Enabled(buttons[i].page, buttons[i].id), c.enabled[i])
-          << c.what << ", button " << buttons[i].id;
-  }
-
-  // Without a selection, or with an empty one, all are disabled; "lib..."
-  // never depends on it.
-  State().Selection()->ClearSelection();
-  for (const Button &button : buttons)
-    EXPECT_FALSE(Enabled(button.page, button.id)) << button.id;
-  State().DeleteSelection();
-  for (const Button &button : buttons)
-    EXPECT_FALSE(Enabled(button.page, button.id)) << button.id;
-  EXPECT_TRUE(Enabled(ModifyPage::GroupCreate, b::kLibrary));
-}
-
 // The selection never holds a group together with one of its own
 // ancestors, so "Add child" can never link an object below itself.
-TEST_F(EnableRuleTest, NoGroupIsOfferedToAnObjectThatHoldsIt) {
+TEST_F(ModifyTest, NoGroupIsOfferedToAnObjectThatHoldsIt) {
   auto *outer = new Composite;
   World().Link(outer);
   auto *group = new Composite;

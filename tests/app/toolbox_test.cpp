@@ -124,6 +124,17 @@ TEST_F(SelectionButtonsTest, ButtonsFollowTheSelection) {
          return &Select({union_, a_});
        },
        false, B{{101, false}, {102, true}}},
+      {"a sphere first, then a group", PageKind::Group, kModifyValue,
+       [&] {
+         return &Select({a_, composite_});
+       },
+       false, B{{101, false}, {102, false}}},
+      // The parents are checked when the command runs, with a message.
+      {"solids inside and outside groups", PageKind::Solid, kModifyValue,
+       [&] {
+         return &Select({inner_, a_});
+       },
+       false, B{{310, true}, {311, true}, {312, true}}},
       {"a composite and a nested sphere", PageKind::Group, kModifyValue,
        [&] {
          return &Select({composite_, inner_});

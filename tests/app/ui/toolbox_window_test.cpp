@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "app/main_menu.h"
 #include "app/message_bar_texts.h"
 #include "app/mode_palette.h"
+#include "app/object_library.h"
 #include "app/program_records.h"
 #include "app/prompt_strings.h"
 #include "app/scene.h"
@@ -23,6 +25,7 @@
 #include "app/ui/message_bar.h"
 #include "app/ui/toolbox_window.h"
 #include "app/window_classes.h"
+#include "app/work_space.h"
 #include "export/pov_support.h"
 #include "export/renderer_defaults.h"
 #include "platform/dialog.h"
@@ -40,6 +43,7 @@
 #include "scene/object_selection.h"
 #include "scene/omni_light.h"
 #include "scene/polynomial.h"
+#include "scene/solid_union.h"
 #include "scene/sphere.h"
 #include "scene/spot_light.h"
 #include "scene/world.h"
@@ -421,12 +425,16 @@ TEST_F(ToolboxWindowTest, TheSelectorKeepsKindAndCreateOrModify) {
 }
 
 // The solid modify page's buttons follow the selection even while hidden
-// pages wait; what they do comes later and they say so.
-TEST_F(ToolboxWindowTest, ModifyButtonsFollowTheSelection) {
+// pages wait, and act on it at once: "Add" makes the two selected spheres a
+// union, shown evaluated when the user says so.
+TEST_F(ToolboxWindowTest, AddOnTheSolidModifyPageUnitesTheSelectedSpheres) {
   auto *a = new Sphere;
   auto *b = new Sphere;
-  TheWorld().Link(a);
-  TheWorld().Link(b);
+  for (auto [sphere, x] : {std::pair{a, -8.0f}, {b, 8.0f}}) {
+    sphere->Scale({10, 10, 10});
+    sphere->Translate({x, 0, 0});
+    TheWorld().Link(sphere);
+  }
   ObjectSelection &selection = TheState().EnsureSelection();
   selection.Select(a);
   selection.Select(b);
@@ -437,10 +445,22 @@ TEST_F(ToolboxWindowTest, ModifyButtonsFollowTheSelection) {
   platform::Dialog *page = CurrentPage();
   EXPECT_TRUE(page->IsItemEnabled(310));
   EXPECT_FALSE(page->IsItemEnabled(313)); // "[Meld to blob]"
+  QApplication::processEvents();
+  const QImage before = ViewWindow(kFrontSlot).Image().copy();
+  boxes_.Answer(platform::IdYes);
   Click(page, 310);
   ASSERT_EQ(boxes_.Records().size(), 1u);
-  EXPECT_EQ(boxes_.Records()[0].text, "This command is not available yet.");
-  EXPECT_EQ(TheWorld().ChildCount(), 2u);
+  EXPECT_EQ(boxes_.Records()[0].text, "Evaluate now ?");
+  EXPECT_EQ(boxes_.Records()[0].caption, "Create Solid");
+  ASSERT_EQ(TheWorld().ChildCount(), 1u);
+  SolidUnion *united = TheWorld().Child(0)->AsSolidUnion();
+  ASSERT_NE(united, nullptr);
+  ASSERT_EQ(united->ChildCount(), 2u);
+  EXPECT_EQ(united->Child(0), a);
+  EXPECT_EQ(united->Child(1), b);
+  // The evaluated display leaves out what lies inside the other sphere.
+  QApplication::processEvents();
+  EXPECT_NE(ViewWindow(kFrontSlot).Image(), before);
 
   selection.Deselect(b);
   platform::SendMessage(window_->Handle(),
@@ -453,6 +473,74 @@ TEST_F(ToolboxWindowTest, ModifyButtonsFollowTheSelection) {
   EXPECT_TRUE(palette->IsItemEnabled(kFirstControlBox));
   EXPECT_TRUE(palette->IsButtonChecked(kFirstControlBox + 1));
   EXPECT_FALSE(palette->IsItemEnabled(kLastControlBox));
+}
+
+// "lib..." reads a library (the starter library on first use), "put" adds
+// the selection to its file, and a line of the list puts a copy at every
+// click.
+TEST_F(ToolboxWindowTest, TheLibraryKeepsTheSelectionAndPlacesCopies) {
+  auto *ball = new Sphere;
+  ball->SetName("Ball");
+  ball->Scale({10, 10, 10});
+  TheWorld().Link(ball);
+  TheState().EnsureSelection().Select(ball);
+  platform::SendMessage(window_->Handle(),
+                        platform::AppMessages().selectionChanged);
+  DeliverPosted();
+  Choose(PageKind::Group, kCreateValue);
+  platform::Dialog *page = CurrentPage();
+  EXPECT_FALSE(page->IsItemEnabled(108));
+  const auto lines = [page] {
+    std::vector<std::string> names;
+    for (int i = 0; i < page->ItemCount(106); ++i)
+      names.push_back(page->ItemString(106, i));
+    return names;
+  };
+
+  platform::ScopedFileDialogScript files;
+  const fs::path library =
+      fs::path(TheWorkSpace()->LibraryDirectory()) / "starter.tav";
+  files.Choose(library.string());
+  Click(page, 105);
+  DeliverPosted();
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Table", "Lamp", "Pawn"}));
+  EXPECT_TRUE(page->IsItemEnabled(108));
+  Click(page, 108);
+  EXPECT_EQ(lines(),
+            (std::vector<std::string>{"Table", "Lamp", "Pawn", "Ball"}));
+  ObjectLibrary onDisk;
+  ASSERT_TRUE(onDisk.Load(library, "starter.tav", nullptr));
+  EXPECT_EQ(onDisk.EntryNames(), lines());
+
+  auto *list =
+      qobject_cast<QListWidget *>(ToolboxWindow::ItemWidget(page, 106));
+  ASSERT_NE(list, nullptr);
+  const auto clickLine = [list](int row) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  };
+  clickLine(3);
+  EXPECT_EQ(Field(kPromptField),
+            "Click in viewport to set center of library object");
+  for (const Vector3 &p : {Vector3{40, 0, -20}, Vector3{-35, 0, 15}}) {
+    ClickAt(kTopSlot, p);
+    REAL_OBJECT *copy = LastChild();
+    ASSERT_NE(copy, ball);
+    EXPECT_EQ(copy->GetName(), "Ball");
+    EXPECT_EQ(copy->GetLocation(), p);
+  }
+  clickLine(1);
+  ClickAt(kTopSlot, {0, 0, 50});
+  GROUP *lamp = LastChild()->AsGroup();
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(lamp->GetName(), "Lamp");
+  // The lamp's light joins the scene's lights.
+  ASSERT_EQ(TheScene()->Lights.Count(), 1u);
+  EXPECT_EQ(TheScene()->Lights.Get(0)->GetParent(), lamp);
+  EXPECT_EQ(TheWorld().ChildCount(), 4u);
+  EXPECT_EQ(lines().size(), 4u);
+  EXPECT_TRUE(boxes_.Records().empty());
 }
 
 TEST_F(ToolboxWindowTest, TheRightPlaneMovesTheUserViewsClicksOnly) {
