@@ -22,6 +22,7 @@
 #include "app/render_dialog.h"
 #include "app/renderer_mode_dialog.h"
 #include "app/scene.h"
+#include "app/scene_change.h"
 #include "app/scene_views.h"
 #include "app/settings.h"
 #include "app/settings_commands.h"
@@ -122,11 +123,15 @@ bool ClipboardHeld(const CommandContext &context) {
   return context.clipboardHeld;
 }
 
+bool CanUndo(const CommandContext &context) { return context.canUndo; }
+
+bool CanRedo(const CommandContext &context) { return context.canRedo; }
+
 } // namespace
 
 MainCommands::MainCommands(MainWindowHost &host) : host_(host) {}
 
-MainCommands::~MainCommands() = default;
+MainCommands::~MainCommands() { SetUndoListener(nullptr); }
 
 std::string MainCommands::WindowTitle(std::string_view fileName) {
   std::string title(platform::kAppTitle);
@@ -145,6 +150,8 @@ void MainCommands::Start() {
   clipboard_.reset();
   if (Scene *scene = TheScene())
     changes_.MarkUnchanged(*scene);
+  SetUndoListener([this] { UpdateCommandStates(); });
+  ClearUndoHistory();
   const auto &messages = platform::AppMessages();
   platform::SendMessage(host_.MessageBar(), messages.mbarUpdateMode);
   platform::SendMessage(host_.MessageBar(), messages.mbarUpdateWorkingPlane);
@@ -159,8 +166,8 @@ void MainCommands::ExecuteAccelerator(int command) {
   Execute(command);
 }
 
-// The commands in menu order, then those that only keys give; Undo, Find,
-// Replace and the other grayed items have no function.
+// The commands in menu order, then those that only keys give; Find, Replace
+// and the other grayed items have no function.
 std::span<const MainCommandEntry> MainCommands::CommandTable() {
   using C = MainCommands &;
   static constexpr MainCommandEntry kTable[] = {
@@ -178,6 +185,8 @@ std::span<const MainCommandEntry> MainCommands::CommandTable() {
        }},
       {kCmdExit, [](C c) { c.host_.Close(); }},
       // Edit.
+      {kCmdUndo, [](C c) { c.Undo(); }, CanUndo},
+      {kCmdRedo, [](C c) { c.Redo(); }, CanRedo},
       {kCmdCut, [](C c) { c.Cut(); }, OneSelected},
       {kCmdCopy, [](C c) { c.Copy(); }, OneSelected},
       {kCmdPaste, [](C c) { c.Paste(); }, ClipboardHeld},
@@ -196,12 +205,17 @@ std::span<const MainCommandEntry> MainCommands::CommandTable() {
       // Scene.
       {kCmdRendererMode,
        [](C c) {
+         ChangeScope change("Renderer Mode");
          RunRendererModeDialog(c.host_.Window(), *TheScene(), *TheWorkSpace());
        }},
       {kCmdIncludeFiles,
-       [](C c) { EditIncludeText(c.host_.Window(), *TheScene()); }},
+       [](C c) {
+         ChangeScope change("Include Files");
+         EditIncludeText(c.host_.Window(), *TheScene());
+       }},
       {kCmdRender,
        [](C c) {
+         ChangeScope change("Render Settings");
          RunRenderDialog(c.host_.Window(), *TheScene(), *TheWorkSpace());
        }},
       // Settings.
@@ -268,7 +282,9 @@ void MainCommands::Execute(int command) {
 }
 
 CommandContext MainCommands::Context() const {
-  return {TheState().Selection(), clipboard_ != nullptr};
+  const UndoHistory &history = TheUndoHistory();
+  return {TheState().Selection(), clipboard_ != nullptr, history.CanUndo(),
+          history.CanRedo()};
 }
 
 void MainCommands::UpdateCommandStates() {
@@ -276,6 +292,7 @@ void MainCommands::UpdateCommandStates() {
   for (const MainCommandEntry &entry : CommandTable())
     if (entry.enabled != nullptr)
       host_.Menu().EnableItem(entry.id, entry.enabled(context));
+  UpdateUndoItems();
 }
 
 void MainCommands::SendSelectionChanged() {
@@ -416,6 +433,7 @@ void MainCommands::New() {
   RebuildSpecialLists(*TheScene());
   TheWorkSpace()->Libraries().ReleaseAllLibraries();
   changes_.MarkUnchanged(*TheScene());
+  ClearUndoHistory();
 }
 
 void MainCommands::Open() {
@@ -474,6 +492,7 @@ void MainCommands::OpenPath(const std::string &path,
   host_.RepaintViewingArea();
   SetWindowTitle();
   changes_.MarkUnchanged(scene);
+  ClearUndoHistory();
 }
 
 bool MainCommands::Save() {
@@ -549,6 +568,7 @@ void MainCommands::Import() {
                                   : chosen->path + "\n\r" + error);
     return;
   }
+  ChangeScope change("Import " + chosen->fileTitle);
   if (REAL_OBJECT *linked = LinkToWorld(std::move(mesh)))
     TheSceneViews().DrawObject(*linked);
 }
@@ -563,6 +583,7 @@ void MainCommands::Export() {
 // Edit commands.
 
 void MainCommands::Cut() {
+  ChangeScope change(SelectionChangeName("Cut"));
   // The object leaves the scene only when it is safe on the clipboard.
   Copy();
   ObjectSelection *selection = TheState().Selection();
@@ -616,6 +637,7 @@ void MainCommands::PasteAt(const Vector3 &point) {
   std::unique_ptr<REAL_OBJECT> copy = CopyObject(*clipboard_);
   if (!copy)
     return;
+  ChangeScope change("Paste " + std::string(copy->GetName()));
   if (CONTROL *position = copy->GetControl(kPositionControlSlot))
     position->MoveTo(point);
   REAL_OBJECT *pasted = LinkToWorld(std::move(copy));
@@ -636,6 +658,7 @@ void MainCommands::Delete() {
           "Are you sure you want to delete the selected object(s) ?",
           platform::kAppTitle, MbYesNo) != IdYes)
     return;
+  ChangeScope change(SelectionChangeName("Delete"));
   TheSceneViews().EraseSelection(*selection);
   selection->DestroyControls();
   // The selection forgets its members before they go, so that it never
@@ -759,6 +782,7 @@ void MainCommands::SetCenterAt(const Vector3 &point) {
   // a free Lcs can take a new origin.
   if (selection == nullptr || !selection->HasFreeLcs())
     return;
+  ChangeScope change(SelectionChangeName("Set Center", " of "));
   TheSceneViews().EraseSelection(*selection);
   for (REAL_OBJECT *member : selection->Children())
     member->SetOrigin(point);
@@ -776,6 +800,7 @@ void MainCommands::ResetLcs() {
                            "undone.",
                            "Reset LCS", MbYesNo) != IdYes)
     return;
+  ChangeScope change(SelectionChangeName("Reset LCS", " of "));
   TheSceneViews().EraseSelection(*selection);
   for (REAL_OBJECT *member : selection->Children())
     member->ResetTransform();
@@ -788,6 +813,7 @@ void MainCommands::Mirror() {
   ObjectSelection *selection = state.Selection();
   if (selection == nullptr || selection->ChildCount() == 0)
     return;
+  ChangeScope change(SelectionChangeName("Mirror"));
   TheSceneViews().EraseSelection(*selection);
   for (REAL_OBJECT *member : selection->Children()) {
     const Matrix4 frame =

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/scene_file_io.h"
+#include "app/undo_history.h"
 #include "geometry/vector3.h"
 #include "platform/file_dialog.h"
 #include "platform/window.h"
@@ -48,6 +49,8 @@ public:
 struct CommandContext {
   const SELECTION *selection = nullptr; // null: nothing is selected
   bool clipboardHeld = false;
+  bool canUndo = false;
+  bool canRedo = false;
 };
 
 // One command of the main window: its number, what it does and, for a
@@ -141,6 +144,10 @@ public:
   void CancelPointPick();
   void ResetLcs();
   void Mirror();
+  // Edit > Undo and Redo: the scene and the selection go back one change
+  // or forward again (main_commands_undo.cpp).
+  void Undo();
+  void Redo();
 
 private:
   struct FileDialog;
@@ -165,6 +172,11 @@ private:
   void SendSelectionChanged();
   void PostToMessageBar(unsigned message, platform::WParam wParam = 0);
   void RequestPointPick(int command, unsigned promptId);
+  // Replaces the scene by the state, keeping its file name, the views'
+  // cameras where they still exist and the selection of the state.
+  bool RestoreState(const SceneState &state);
+  // The Undo and Redo items say what they would do.
+  void UpdateUndoItems();
 
   MainWindowHost &host_;
   std::string scenePath_;

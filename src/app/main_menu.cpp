@@ -31,7 +31,8 @@ MenuTemplate BuildMainMenu() {
                0,
                MfPopup,
                {
-                   {"[&Undo]", kCmdUndo, MfGrayed},
+                   {"&Undo", kCmdUndo, MfGrayed},
+                   {"&Redo", kCmdRedo, MfGrayed},
                    {"Cu&t", kCmdCut, MfGrayed},
                    {"&Copy", kCmdCopy, MfGrayed},
                    {"&Paste", kCmdPaste, MfGrayed},
@@ -145,12 +146,37 @@ constexpr Accelerator kAccelerators[] = {
     {'c', platform::ModControl, kCmdCopy},
     {'v', platform::ModControl, kCmdPaste},
     {platform::KeyBackspace, platform::ModAlt, kCmdUndo},
+    {'z', platform::ModControl, kCmdUndo},
+    {'y', platform::ModControl, kCmdRedo},
+    {'z', platform::ModControl | platform::ModShift, kCmdRedo},
     {platform::KeyF1, platform::ModNone, kCmdHelpIndex},
 };
 
 platform::Menu *mainMenu = nullptr;
 
+// A name shown in a menu item keeps its ampersands.
+std::string ItemText(std::string_view command, std::string_view change) {
+  std::string text(command);
+  if (change.empty())
+    return text;
+  text += ' ';
+  for (char c : change) {
+    if (c == '&')
+      text += '&';
+    text += c;
+  }
+  return text;
+}
+
 } // namespace
+
+std::string UndoItemText(std::string_view change) {
+  return ItemText("&Undo", change);
+}
+
+std::string RedoItemText(std::string_view change) {
+  return ItemText("&Redo", change);
+}
 
 const MenuTemplate &MainMenuTemplate() {
   static const MenuTemplate menu = BuildMainMenu();

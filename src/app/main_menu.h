@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/menu.h"
 
@@ -24,6 +26,7 @@ enum MainCommand : int {
   kCmdFind = 244,
   kCmdUndo = 245,
   kCmdReplace = 246,
+  kCmdRedo = 247,
   kCmdSelectObject = 250,
   kCmdSelectControlPoint = 251,
   kCmdSelectParent = 252,
@@ -71,9 +74,15 @@ enum MainCommand : int {
 // The main menu "TAVmenu": File, Edit, Select, Scene, Settings, Tools and,
 // at the right, Help. Items whose text is in square brackets are grayed
 // (they have no function yet), except "[&Window]", which chooses the window
-// fence; Cut, Copy and Paste start grayed; "&Separate", "C&rossing",
+// fence; Undo, Redo, Cut, Copy and Paste start grayed; "&Separate",
+// "C&rossing",
 // "&Uniform Scale" and "&Grid" carry check marks.
 const platform::MenuTemplate &MainMenuTemplate();
+
+// The texts of the Undo and Redo items, naming the change they would take
+// back or bring again ("&Undo Move Sphere"); the plain item without one.
+std::string UndoItemText(std::string_view change);
+std::string RedoItemText(std::string_view change);
 
 // Whether some item of the main menu has the command.
 bool MainMenuHasCommand(int command);

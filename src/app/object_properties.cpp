@@ -1,6 +1,7 @@
 #include "app/object_properties.h"
 
 #include "app/program_records.h"
+#include "app/scene_change.h"
 #include "app/scene_views.h"
 #include "app/state.h"
 #include "platform/registered_messages.h"
@@ -47,6 +48,7 @@ SetPropertiesDialogRunner(PropertiesDialogRunner runner) {
 void OpenObjectProperties(REAL_OBJECT *object, platform::WindowHandle owner) {
   if (object == nullptr)
     return;
+  ChangeScope change("Edit " + std::string(object->GetName()));
   ThePropertiesDialogFlags().OpenedFromHierarchy = false;
   Run(*object, owner);
   ApplyPropertiesResult(*object);
@@ -62,6 +64,7 @@ bool OpenObjectPropertiesFromHierarchy(REAL_OBJECT *object,
                                        platform::WindowHandle owner) {
   if (object == nullptr)
     return false;
+  ChangeScope change("Edit " + std::string(object->GetName()));
   PropertiesDialogFlags &flags = ThePropertiesDialogFlags();
   flags.OpenedFromHierarchy = true;
   flags.TreeModified = false;

@@ -1,10 +1,12 @@
 #include "app/scene_file_io.h"
 
 #include <functional>
-#include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "app/scene.h"
 #include "app/scene_file_io_impl.h"
+#include "persistence/scene_file.h"
 #include "scene/real_object.h"
 
 namespace tav {
@@ -28,12 +30,19 @@ std::unique_ptr<SceneFileIo> SetSceneFileIo(std::unique_ptr<SceneFileIo> io) {
 
 std::optional<SceneChangeTracker::Fingerprint>
 SceneChangeTracker::FingerprintOf(const Scene &scene) {
-  std::ostringstream out(std::ios::binary);
-  std::string error;
-  if (!TheSceneFileIo().Save(scene, out, error))
+  // The bytes of the scene's state leave out what looking at the scene
+  // computes; a scene that has no state (it holds a line) falls back on its
+  // file.
+  std::string refusal;
+  std::optional<std::vector<std::uint8_t>> bytes =
+      SceneStateBytes(scene, refusal);
+  if (!bytes)
+    bytes = SceneFileBytes(scene, refusal);
+  if (!bytes)
     return std::nullopt;
-  const std::string bytes = std::move(out).str();
-  return Fingerprint{bytes.size(), std::hash<std::string>{}(bytes)};
+  const std::string_view view(reinterpret_cast<const char *>(bytes->data()),
+                              bytes->size());
+  return Fingerprint{bytes->size(), std::hash<std::string_view>{}(view)};
 }
 
 void SceneChangeTracker::MarkUnchanged(const Scene &scene) {

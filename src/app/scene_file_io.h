@@ -73,8 +73,10 @@ private:
 };
 
 // Whether a scene has changed since it was last read, written or created:
-// it remembers a hash of the bytes the scene file would hold and compares
-// the scene's bytes now with it.
+// it remembers a hash of the bytes of the scene's state (the scene file
+// without what the objects compute again, so that looking changes nothing)
+// and compares the scene's bytes now with it. Undoing back to that state
+// makes the scene unchanged again.
 class SceneChangeTracker {
 public:
   // The scene as it is now is the unchanged state.

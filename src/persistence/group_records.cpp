@@ -65,6 +65,11 @@ void GROUP::Write(SceneWriter &out) const {
     if (type == 0)
       out.Refuse("The object \"" + out.Object() +
                  "\" is of a kind that scene files cannot hold.");
+    // A state must read back; the line, for one, is written but not read.
+    if (const SceneClass *entry = FindSceneClass(type);
+        out.ForState() && (entry == nullptr || entry->read == nullptr))
+      out.Refuse("The object \"" + out.Object() +
+                 "\" is of a kind that scene files cannot bring back.");
     out.U16(type);
     child->Write(out);
     // Nothing after a refusal is written out; stop early on large scenes.

@@ -37,15 +37,22 @@ void WriteBoxCache(SceneWriter &out, bool valid, const BoundingBox &box) {
 } // namespace
 
 void BASE3D::Write(SceneWriter &out) const {
+  // A state keeps no caches: the object computes them again once read.
+  const bool caches = !out.ForState();
   out.WriteMatrix4(Lcs);
-  out.Bool(InverseValid);
-  if (InverseValid)
+  out.Bool(InverseValid && caches);
+  if (InverseValid && caches)
     out.WriteDiscardedMatrix4(LcsInverse);
-  WriteBoxCache(out, LocalBoxValid, LocalBox);
-  WriteBoxCache(out, WorldBoxValid, WorldBox);
+  WriteBoxCache(out, LocalBoxValid && caches,
+                caches ? LocalBox : BoundingBox{});
+  WriteBoxCache(out, WorldBoxValid && caches,
+                caches ? WorldBox : BoundingBox{});
   out.U8(RepresentationUse);
-  const auto type = static_cast<std::uint16_t>(
+  auto type = static_cast<std::uint16_t>(
       Representation ? Representation->TypeId() : kRepAbstract);
+  // The reader rebuilds every representation but the stored containers.
+  if (!caches && !IsStoredRepresentation(type))
+    type = kRepAbstract;
   out.U16(type);
   if (Representation && IsStoredRepresentation(type))
     WriteRepresentationRecord(out, *Representation);

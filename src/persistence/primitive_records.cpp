@@ -129,6 +129,9 @@ Polygon3D::Polygon3D(SceneReader &in, GROUP *parent) {
 
 // The polygon comes back without vertices and builds nothing.
 void Polygon3D::Write(SceneWriter &out) const {
+  if (out.ForState() && VertexCount() > 0)
+    out.Refuse("The polygon \"" + std::string(GetName()) +
+               "\" holds vertices that a scene file does not keep.");
   WriteParametricPrimitive(out, *this, evalInfo, block, false);
 }
 

@@ -102,15 +102,29 @@ LoadSceneFile(const std::filesystem::path &path) {
                    path.filename().string());
 }
 
-std::optional<std::vector<std::uint8_t>> SceneFileBytes(const Scene &scene,
-                                                        std::string &refusal) {
-  SceneWriter out;
+namespace {
+
+std::optional<std::vector<std::uint8_t>>
+BytesOf(const Scene &scene, SceneBytesKind kind, std::string &refusal) {
+  SceneWriter out(kind);
   scene.Write(out);
   if (out.Refused()) {
     refusal = out.Refusal();
     return std::nullopt;
   }
   return out.TakeBytes();
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> SceneFileBytes(const Scene &scene,
+                                                        std::string &refusal) {
+  return BytesOf(scene, SceneBytesKind::kFile, refusal);
+}
+
+std::optional<std::vector<std::uint8_t>> SceneStateBytes(const Scene &scene,
+                                                         std::string &refusal) {
+  return BytesOf(scene, SceneBytesKind::kState, refusal);
 }
 
 bool SaveScene(const Scene &scene, std::ostream &out, std::string &error) {

@@ -56,6 +56,13 @@ void ReportSceneReadProblem(SceneReadProblem problem,
 std::optional<std::vector<std::uint8_t>> SceneFileBytes(const Scene &scene,
                                                         std::string &refusal);
 
+// The bytes of a state of the scene (SceneBytesKind::kState): a scene file
+// that LoadScene reads back as the scene, equal for equal scenes whatever
+// the objects have computed meanwhile. Nothing, with the reason in refusal,
+// when the scene could not be brought back from them.
+std::optional<std::vector<std::uint8_t>> SceneStateBytes(const Scene &scene,
+                                                         std::string &refusal);
+
 // Writes the scene file to a stream opened in binary mode with one large
 // write. False, with the reason in error, when the format cannot hold the
 // scene (nothing is written then) or the stream failed. Shows no message.

@@ -14,6 +14,14 @@
 
 namespace tav {
 
+// What the bytes are for: a scene file, or a state of the scene kept in
+// memory (undo, the unsaved-changes check). A state leaves out what the
+// objects compute again after reading (the inverse Lcs, the bounding boxes,
+// representations other than the stored containers), so that a scene gives
+// the same bytes however much of it was looked at; it refuses what the
+// reader could not bring back (lines, the vertices of a polygon).
+enum class SceneBytesKind { kFile, kState };
+
 // The one writing stream of the scene file: little-endian values appended to
 // a byte buffer, which the caller writes out in one piece. A record that the
 // format cannot hold (a count beyond its 16 bits, an object without a type
@@ -23,7 +31,12 @@ namespace tav {
 // larger than it builds. What saves, loads.
 class SceneWriter {
 public:
-  SceneWriter() { bytes_.reserve(64 * 1024); }
+  explicit SceneWriter(SceneBytesKind kind = SceneBytesKind::kFile)
+      : kind_(kind) {
+    bytes_.reserve(64 * 1024);
+  }
+
+  bool ForState() const { return kind_ == SceneBytesKind::kState; }
 
   void U8(std::uint8_t value) { bytes_.push_back(value); }
   void U16(std::uint16_t value);
@@ -73,6 +86,7 @@ public:
 private:
   void WriteF64(double value);
 
+  SceneBytesKind kind_;
   std::vector<std::uint8_t> bytes_;
   std::string refusal_;
   std::string object_;

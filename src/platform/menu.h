@@ -47,6 +47,13 @@ public:
   virtual int PopupItemCount(int position) const = 0;
   virtual bool AppendItem(int position, std::string_view text, int command) = 0;
   virtual bool RemoveItem(int command) = 0;
+  // Gives the item a new text; false when no item has the command (or the
+  // menu cannot change its texts).
+  virtual bool SetItemText(int command, std::string_view text) {
+    (void)command;
+    (void)text;
+    return false;
+  }
 };
 
 // Keys of accelerators: letters and digits as their lower-case character,

@@ -71,15 +71,16 @@ TEST(MainCommandsTest, TheTableHoldsEachCommandOnceAndEveryOneIsReachable) {
   }
 }
 
-// The commands on the selection and the clipboard follow them; every other
-// item keeps the state the menu gives it.
+// The commands on the selection, the clipboard and the undo history follow
+// them; every other item keeps the state the menu gives it.
 TEST(MainCommandsTest, EnabledStatesFollowTheSelectionAndTheClipboard) {
   std::set<int> ruled;
   for (const MainCommandEntry &entry : MainCommands::CommandTable())
     if (entry.enabled != nullptr)
       ruled.insert(entry.id);
-  EXPECT_EQ(ruled, (std::set<int>{kCmdCut, kCmdCopy, kCmdPaste, kCmdDelete,
-                                  kCmdMirror, kCmdSetCenter, kCmdResetLcs}));
+  EXPECT_EQ(ruled, (std::set<int>{kCmdUndo, kCmdRedo, kCmdCut, kCmdCopy,
+                                  kCmdPaste, kCmdDelete, kCmdMirror,
+                                  kCmdSetCenter, kCmdResetLcs}));
 
   Composite group1, group2;
   Sphere sphere; // its Lcs is its shape, so it is not free
@@ -88,6 +89,8 @@ TEST(MainCommandsTest, EnabledStatesFollowTheSelectionAndTheClipboard) {
     std::vector<REAL_OBJECT *> members;
     bool clipboard;
     std::set<int> enabled;
+    bool canUndo = false;
+    bool canRedo = false;
   } cases[] = {
       {false, {}, false, {}},
       {true, {}, true, {kCmdPaste}},
@@ -102,6 +105,14 @@ TEST(MainCommandsTest, EnabledStatesFollowTheSelectionAndTheClipboard) {
        true,
        {kCmdPaste, kCmdDelete, kCmdMirror, kCmdSetCenter, kCmdResetLcs}},
       {true, {&group1, &sphere}, false, {kCmdDelete, kCmdMirror}},
+      {false, {}, false, {kCmdUndo}, true, false},
+      {false, {}, false, {kCmdRedo}, false, true},
+      {true,
+       {&sphere},
+       false,
+       {kCmdUndo, kCmdRedo, kCmdCut, kCmdCopy, kCmdDelete, kCmdMirror},
+       true,
+       true},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const auto &c = cases[i];
@@ -109,7 +120,7 @@ TEST(MainCommandsTest, EnabledStatesFollowTheSelectionAndTheClipboard) {
     for (REAL_OBJECT *member : c.members)
       selection.Select(member);
     const CommandContext context{c.selectionExists ? &selection : nullptr,
-                                 c.clipboard};
+                                 c.clipboard, c.canUndo, c.canRedo};
     std::set<int> enabled;
     for (int id : ruled)
       if (MainCommands::FindCommand(id)->enabled(context))

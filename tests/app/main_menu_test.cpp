@@ -44,8 +44,8 @@ TEST(MainMenuTest, BracketedItemsAreGrayedExceptTheWindowFence) {
       EXPECT_TRUE(grayed) << item->text;
     }
   }
-  // Of the others only the clipboard commands start grayed.
-  for (int command : {kCmdCut, kCmdCopy, kCmdPaste})
+  // Of the others only undo, redo and the clipboard commands start grayed.
+  for (int command : {kCmdUndo, kCmdRedo, kCmdCut, kCmdCopy, kCmdPaste})
     EXPECT_TRUE(Find(command)->flags & platform::MfGrayed) << command;
   EXPECT_FALSE(Find(kCmdDelete)->flags & platform::MfGrayed);
 }
@@ -62,7 +62,7 @@ TEST(MainMenuTest, CheckMarksMatchTheStartingState) {
 
 TEST(MainMenuTest, ListsEveryCommandOnceInMenuOrder) {
   const std::vector<const MenuItem *> commands = Commands();
-  ASSERT_EQ(commands.size(), 53u);
+  ASSERT_EQ(commands.size(), 54u);
   EXPECT_EQ(commands.front()->text, "&New");
   EXPECT_EQ(commands.back()->text, "&About...");
   EXPECT_EQ(commands.back()->command, kCmdAbout);
@@ -102,6 +102,9 @@ TEST(MainMenuTest, AcceleratorsByKey) {
       {'i', platform::ModAlt, kCmdSymbolicInversion},
       {platform::KeyDelete, platform::ModNone, kCmdDelete},
       {platform::KeyBackspace, platform::ModAlt, kCmdUndo},
+      {'z', platform::ModControl, kCmdUndo},
+      {'y', platform::ModControl, kCmdRedo},
+      {'Z', platform::ModControl | platform::ModShift, kCmdRedo},
       {platform::KeyF1, platform::ModNone, kCmdHelpIndex},
   };
   EXPECT_EQ(MainAccelerators().size(), std::size(cases));
@@ -109,6 +112,17 @@ TEST(MainMenuTest, AcceleratorsByKey) {
     EXPECT_EQ(CommandForKey(MainAccelerators(), c.key, c.modifiers), c.command)
         << c.key;
   EXPECT_FALSE(CommandForKey(MainAccelerators(), 'i', platform::ModNone));
+}
+
+// The Undo and Redo items name the change; an ampersand in an object's name
+// stays a character rather than marking the mnemonic.
+TEST(MainMenuTest, UndoAndRedoTextsNameTheChange) {
+  EXPECT_EQ(UndoItemText(""), "&Undo");
+  EXPECT_EQ(RedoItemText(""), "&Redo");
+  EXPECT_EQ(UndoItemText("Move Sphere"), "&Undo Move Sphere");
+  EXPECT_EQ(RedoItemText("Union"), "&Redo Union");
+  EXPECT_EQ(UndoItemText("Delete Salt & Pepper"),
+            "&Undo Delete Salt && Pepper");
 }
 
 } // namespace

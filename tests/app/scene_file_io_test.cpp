@@ -12,23 +12,6 @@
 namespace tav {
 namespace {
 
-// Writes what the tests change: the names of the world's children.
-class NamesWriter : public SceneFileIo {
-public:
-  Loaded Load(std::istream &, std::string_view) override { return {}; }
-  bool Save(const Scene &scene, std::ostream &out, std::string &) override {
-    for (REAL_OBJECT *child : scene.World().Children())
-      out << child->GetName() << '\n';
-    return true;
-  }
-  std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &, std::string_view,
-                                          std::string &) override {
-    return nullptr;
-  }
-  bool Export(Scene &, std::string &) override { return false; }
-  void WriteRenderBatch(const Scene &, const std::string &) override {}
-};
-
 // Without a test's own, the File commands read and write real scene files,
 // and a stream of another kind is told apart from a scene file.
 TEST(SceneFileIoTest, TheProgramsOwnIsInstalled) {
@@ -60,11 +43,13 @@ TEST(SceneFileIoTest, TheProgramsOwnIsInstalled) {
   }
 }
 
-TEST(SceneFileIoTest, TrackerComparesTheSavedBytes) {
+// The tracker compares the scene's state: what changes the scene counts,
+// what only looks at it (the inverse, the boxes computed) does not, and
+// going back to the unchanged state makes the scene unchanged again.
+TEST(SceneFileIoTest, TrackerComparesTheScenesState) {
   ScopedProgramRecords records;
   Scene &scene = records.TheScene();
   SceneChangeTracker tracker;
-  ScopedSceneFileIo io(std::make_unique<NamesWriter>());
   // Before any unchanged state is known the scene counts as changed.
   EXPECT_TRUE(tracker.Changed(scene));
   tracker.MarkUnchanged(scene);
@@ -74,6 +59,10 @@ TEST(SceneFileIoTest, TrackerComparesTheSavedBytes) {
   scene.World().Link(group);
   EXPECT_TRUE(tracker.Changed(scene));
   tracker.MarkUnchanged(scene);
+  scene.World().MaxExtent();
+  scene.World().LocalBounds();
+  group->GetInverse();
+  EXPECT_FALSE(tracker.Changed(scene));
   const std::string name(group->GetName());
   group->SetName("Renamed");
   EXPECT_TRUE(tracker.Changed(scene));

@@ -148,6 +148,13 @@ bool QtMenu::RemoveItem(int command) {
   return false;
 }
 
+bool QtMenu::SetItemText(int command, std::string_view text) {
+  QAction *action = Action(command);
+  if (action)
+    action->setText(ToQString(text));
+  return action != nullptr;
+}
+
 QKeySequence KeySequenceOf(const Accelerator &accelerator) {
   int key = 0;
   if (accelerator.key >= KeyF1 && accelerator.key <= KeyF12)

@@ -38,6 +38,7 @@ public:
   int PopupItemCount(int position) const override;
   bool AppendItem(int position, std::string_view text, int command) override;
   bool RemoveItem(int command) override;
+  bool SetItemText(int command, std::string_view text) override;
 
   QAction *Action(int command) const;
   QMenu *Popup(int position) const;

@@ -8,6 +8,7 @@
 #include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/scene.h"
+#include "app/scene_change.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/cursor.h"
@@ -236,18 +237,23 @@ void ViewportWindow::mouseReleaseEvent(QMouseEvent *event) {
   if (event->button() == Qt::LeftButton && swallowLeftUp_) {
     swallowLeftUp_ = false;
     TheViewportMouse().leftDown = false;
+    EndCameraMove();
     return;
   }
   if (event->button() == Qt::LeftButton) {
     LeftUp(PixelOf(event));
+    EndCameraMove();
     if (propertiesAfterLeftUp_) {
       propertiesAfterLeftUp_ = false;
       OpenSelectionProperties();
     }
-  } else if (event->button() == Qt::RightButton)
+  } else if (event->button() == Qt::RightButton) {
     RightUp(PixelOf(event));
-  else if (event->button() == Qt::MiddleButton)
+    EndCameraMove();
+  } else if (event->button() == Qt::MiddleButton) {
     MiddleUp();
+    EndCameraMove();
+  }
 }
 
 void ViewportWindow::wheelEvent(QWheelEvent *event) {

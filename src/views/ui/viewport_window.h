@@ -18,6 +18,7 @@ namespace tav {
 
 class BASE3D;
 class Camera;
+class ChangeScope;
 class Viewport;
 class World;
 
@@ -128,6 +129,10 @@ private:
   void CameraSymbolBack();
   // The camera the view looks through, as a scene object.
   Camera *ViewedCamera() const;
+  // A drag that may move the camera is one change from the first press to
+  // the last release.
+  void BeginCameraMove();
+  void EndCameraMove();
   // The camera drawn in every other view that has a window.
   void DrawCameraInOthers(Camera &camera, DrawMode mode);
   void ProjectCameraInOthers(Camera &camera);
@@ -151,6 +156,7 @@ private:
   // The corner of the rubber band now on screen.
   std::optional<MousePoint> rubberBand_;
   bool cameraXorShown_ = false;
+  std::unique_ptr<ChangeScope> cameraMove_;
   // After a double click: the release is not a pick, or it is the pick
   // that selects the object again, after which its properties open.
   bool swallowLeftUp_ = false;

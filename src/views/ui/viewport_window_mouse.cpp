@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "app/program_records.h"
 #include "app/scene.h"
+#include "app/scene_change.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/cursor.h"
@@ -70,6 +71,20 @@ Camera *ViewportWindow::ViewedCamera() const {
     if (static_cast<const ViewCamera *>(camera) == looked)
       return camera;
   return nullptr;
+}
+
+void ViewportWindow::BeginCameraMove() {
+  if (cameraMove_)
+    return;
+  if (const Camera *camera = ViewedCamera())
+    cameraMove_ =
+        std::make_unique<ChangeScope>("Move " + std::string(camera->GetName()));
+}
+
+void ViewportWindow::EndCameraMove() {
+  const ViewportMouseState &mouse = TheViewportMouse();
+  if (!mouse.leftDown && !mouse.rightDown && !mouse.middleDown)
+    cameraMove_.reset();
 }
 
 void ViewportWindow::DrawCameraInOthers(Camera &camera, DrawMode mode) {
@@ -167,8 +182,10 @@ void ViewportWindow::LeftDown(platform::Point pixel) {
     TheState().ViewChangeActive = true;
     mouse.pressZoom = view->GetZoom();
     mouse.pressAngles = view->GetAngles();
-    if (IsCameraView(*view))
+    if (IsCameraView(*view)) {
+      BeginCameraMove();
       CameraSymbolToXor();
+    }
   }
 }
 
@@ -182,8 +199,10 @@ void ViewportWindow::RightDown(platform::Point pixel) {
   platform::SetCapture(this);
   mouse.current = Negated(pixel);
   mouse.press = AsViewPoint(mouse.current);
-  if (IsCameraView(*view))
+  if (IsCameraView(*view)) {
+    BeginCameraMove();
     CameraSymbolToXor();
+  }
 }
 
 void ViewportWindow::MouseMove(platform::Point pixel) {
@@ -366,8 +385,10 @@ void ViewportWindow::MiddleDown(platform::Point pixel) {
   platform::SetCapture(this);
   mouse.current = Negated(pixel);
   mouse.press = AsViewPoint(mouse.current);
-  if (IsCameraView(*view))
+  if (IsCameraView(*view)) {
+    BeginCameraMove();
     CameraSymbolToXor();
+  }
 }
 
 void ViewportWindow::MiddleUp() {
@@ -389,8 +410,12 @@ void ViewportWindow::Wheel(platform::Point pixel, float notches) {
     return;
   World *root = SceneRoot();
   if (IsCameraView(*view)) {
-    if (!ViewedCamera())
+    const Camera *camera = ViewedCamera();
+    if (!camera)
       return;
+    // The notches of one turn of the wheel are one change.
+    ChangeScope change("Move " + std::string(camera->GetName()),
+                       UndoHistory::Joining::kMergeRepeats);
     const int travel =
         static_cast<int>(std::lround(notches * kWheelNotchPixels));
     CameraSymbolToXor();
@@ -429,6 +454,7 @@ void ViewportWindow::FitScene() {
                        perspective->FilmScale(), view->ClientRect(), *box);
     if (!placement)
       return;
+    ChangeScope change("Move " + std::string(camera->GetName()));
     CameraSymbolToXor();
     MoveCamera([&](Camera &c) {
       PlaceCamera(c, placement->location, placement->directionLength);

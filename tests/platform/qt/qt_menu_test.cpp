@@ -43,6 +43,9 @@ TEST(QtMenuTest, ItemsAreCheckedAndGrayedByCommand) {
   EXPECT_TRUE(menu.IsItemChecked(570));
   EXPECT_FALSE(menu.IsItemChecked(573));
   EXPECT_FALSE(menu.CheckItem(999, true));
+  EXPECT_TRUE(menu.SetItemText(245, "&Undo Delete Sphere"));
+  EXPECT_EQ(menu.Action(245)->text(), QStringLiteral("&Undo Delete Sphere"));
+  EXPECT_FALSE(menu.SetItemText(999, "Nothing"));
 
   // Choosing an item reports its command and leaves the check mark to the
   // program.
