@@ -5,6 +5,7 @@
 #include "app/program_records.h"
 #include "app/prompt_strings.h"
 #include "app/scene.h"
+#include "app/scene_change.h"
 #include "app/scene_views.h"
 #include "app/special_lists.h"
 #include "app/state.h"
@@ -233,6 +234,7 @@ REAL_OBJECT *MakeObjectAt(const CreateCommand &command, const Vector3 &point,
   std::unique_ptr<REAL_OBJECT> object = BuildObjectAt(command, point, sources);
   if (!object)
     return nullptr;
+  ChangeScope change("Create " + std::string(object->ClassName()));
   World &world = scene->World();
   REAL_OBJECT *raw = object.release();
   world.Link(raw);

@@ -1,7 +1,11 @@
 #include "manipulation/hotspot_procedure.h"
 
+#include <memory>
+#include <string>
+
 #include "app/object_properties.h"
 #include "app/program_records.h"
+#include "app/scene_change.h"
 #include "app/state.h"
 #include "geometry/plane_geometry.h"
 #include "manipulation/control.h"
@@ -26,6 +30,33 @@ bool IsPressed(const HotspotTarget &target) {
          drag.pressedSlot == target.slot;
 }
 
+// A drag from press to release is one change of the scene, named by its
+// control in the Edit menu ("Move Sphere").
+std::unique_ptr<ChangeScope> &DragChange() {
+  static std::unique_ptr<ChangeScope> change;
+  return change;
+}
+
+std::string DragChangeName(const HotspotTarget &target) {
+  static constexpr struct {
+    std::string_view hotspotClass;
+    std::string_view verb;
+  } kVerbs[] = {
+      {"PositionControlWindow", "Move"},
+      {"ScaleControlWindow", "Scale"},
+      {"RotationControlWindow", "Rotate"},
+      {"VertexPositionControlWindow", "Move Point of"},
+  };
+  std::string name = "Change";
+  if (target.manipulator != nullptr)
+    for (const auto &entry : kVerbs)
+      if (target.manipulator->Control().GetHotspotClass() == entry.hotspotClass)
+        name = entry.verb;
+  if (target.object != nullptr)
+    name.append(" ").append(target.object->GetName());
+  return name;
+}
+
 void ForgetPress() {
   HotspotDragState &drag = TheHotspotDrag();
   drag.pressed = nullptr;
@@ -43,6 +74,9 @@ HotspotDragState &TheHotspotDrag() {
 void HotspotLeftDown(platform::WindowHandle window, const HotspotTarget &target,
                      platform::Point pixel) {
   platform::SetCapture(window);
+  // A drag whose release never came ends before the next begins.
+  DragChange().reset();
+  DragChange() = std::make_unique<ChangeScope>(DragChangeName(target));
   HotspotDragState &drag = TheHotspotDrag();
   drag.firstMove = true;
   drag.press = pixel;
@@ -91,6 +125,8 @@ void HotspotMouseMove(const HotspotTarget &target, platform::Point pixel,
 }
 
 void HotspotLeftUp(const HotspotTarget &target) {
+  // Recorded once the object is drawn in its new place.
+  const std::unique_ptr<ChangeScope> change = std::move(DragChange());
   platform::ReleaseCapture();
   const bool pressed = IsPressed(target);
   const bool moved = !TheHotspotDrag().firstMove;
