@@ -1,0 +1,159 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/main_commands.h"
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/scene_change.h"
+#include "persistence/scene_file.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "representation/polyhedral_container.h"
+#include "scene/polyhedral.h"
+#include "scene/world.h"
+
+namespace tav {
+namespace {
+
+// The demo scene as it is bundled.
+std::unique_ptr<Scene> DemoScene() {
+  std::optional<SceneLoadResult> loaded =
+      LoadSceneFile(std::string(TAV_SOURCE_DIR) + "/examples/demo.tav");
+  return loaded ? std::move(loaded->scene) : nullptr;
+}
+
+// One polyhedral surface of 708 x 708 vertices and 999,698 triangles.
+std::unique_ptr<Scene> MeshScene() {
+  constexpr std::uint32_t kSide = 708;
+  std::vector<Vector3> vertices;
+  vertices.reserve(kSide * kSide);
+  for (std::uint32_t i = 0; i < kSide; ++i)
+    for (std::uint32_t j = 0; j < kSide; ++j)
+      vertices.push_back({static_cast<float>(i), static_cast<float>(i ^ j),
+                          static_cast<float>(j)});
+  std::vector<Triangle> triangles;
+  triangles.reserve(2 * (kSide - 1) * (kSide - 1));
+  for (std::uint32_t i = 0; i + 1 < kSide; ++i) {
+    for (std::uint32_t j = 0; j + 1 < kSide; ++j) {
+      const std::uint32_t d = i * kSide + j;
+      triangles.push_back({d, d + kSide, d + kSide + 1});
+      triangles.push_back({d, d + kSide + 1, d + 1});
+    }
+  }
+  auto container = std::make_unique<PolyhedralContainer>();
+  container->Assign(vertices, triangles);
+  std::istringstream none;
+  auto mesh = std::make_unique<Polyhedral>(none, "grid.tri", "grid");
+  mesh->SetRepresentation(std::move(container));
+  mesh->SetRepresentationUse(kUseRepresentation);
+  auto scene = std::make_unique<Scene>();
+  scene->World().Link(mesh.release());
+  return scene;
+}
+
+using SceneMaker = std::unique_ptr<Scene> (*)();
+
+// The main window's commands without a window: a menu that keeps nothing.
+class NoMenu : public platform::Menu {
+public:
+  bool CheckItem(int, bool) override { return true; }
+  bool EnableItem(int, bool) override { return true; }
+  bool IsItemChecked(int) const override { return false; }
+  bool IsItemEnabled(int) const override { return true; }
+  bool EnablePopup(int, bool) override { return true; }
+  bool IsPopupEnabled(int) const override { return true; }
+  int PopupItemCount(int) const override { return 0; }
+  bool AppendItem(int, std::string_view, int) override { return true; }
+  bool RemoveItem(int) override { return true; }
+};
+
+class NoWindow : public platform::Window {
+public:
+  std::string ClassName() const override { return "Bench"; }
+  std::string Title() const override { return ""; }
+};
+
+class Host : public MainWindowHost {
+public:
+  platform::WindowHandle Window() override { return &window; }
+  platform::Menu &Menu() override { return menu; }
+  platform::MessageTarget *MessageBar() override { return nullptr; }
+  platform::MessageTarget *Toolbox() override { return nullptr; }
+  void SetTitle(const std::string &) override {}
+  void Close() override {}
+  void TakeFocus() override {}
+  void RepaintViewingArea() override {}
+
+  NoWindow window;
+  NoMenu menu;
+};
+
+// The scene in place, with one change recorded: the first object renamed.
+struct UndoBench {
+  explicit UndoBench(SceneMaker make) {
+    ReplaceScene(make());
+    ClearUndoHistory();
+    ChangeScope change("Rename");
+    TheScene()->World().Child(0)->SetName("Renamed");
+  }
+  ScopedProgramRecords records;
+  Host host;
+  MainCommands commands{host};
+};
+
+// One undo step: the scene as it is kept for redo, the state read back,
+// the scene replaced and the selection restored. Undo and redo alternate.
+void BM_UndoStep(benchmark::State &state, SceneMaker make) {
+  UndoBench bench(make);
+  bool undo = true;
+  for (auto _ : state) {
+    undo ? bench.commands.Undo() : bench.commands.Redo();
+    undo = !undo;
+  }
+  if (!TheUndoHistory().CanUndo() && !TheUndoHistory().CanRedo())
+    state.SkipWithError("the history was lost");
+}
+
+// The state taken before and after a change, as every editing command does.
+void BM_RecordChange(benchmark::State &state, SceneMaker make) {
+  UndoBench bench(make);
+  bool renamed = false;
+  for (auto _ : state) {
+    ChangeScope change("Rename");
+    TheScene()->World().Child(0)->SetName(renamed ? "Renamed" : "Again");
+    renamed = !renamed;
+  }
+}
+
+// A save and an open of the same scene, in memory, for comparison.
+void BM_SaveAndOpen(benchmark::State &state, SceneMaker make) {
+  const std::unique_ptr<Scene> scene = make();
+  for (auto _ : state) {
+    std::string refusal;
+    const std::optional<std::vector<std::uint8_t>> file =
+        SceneFileBytes(*scene, refusal);
+    SceneLoadResult loaded = LoadScene(*file, "SCENE.TAV");
+    benchmark::DoNotOptimize(loaded.scene.get());
+  }
+}
+
+BENCHMARK_CAPTURE(BM_UndoStep, demo, DemoScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RecordChange, demo, DemoScene)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveAndOpen, demo, DemoScene)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UndoStep, mesh_1M_triangles, MeshScene)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RecordChange, mesh_1M_triangles, MeshScene)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveAndOpen, mesh_1M_triangles, MeshScene)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tav
