@@ -100,7 +100,9 @@ void RestoreSelection(World &world, const std::vector<TreePath> &paths) {
 
 void MainCommands::Undo() {
   UndoHistory &history = TheUndoHistory();
-  // A drag or a dialog still changing the scene comes first.
+  // A drag under way is a change of its own; a dialog still changing the
+  // scene comes first.
+  EndPendingChange();
   if (ChangeScope::Open() || !history.CanUndo())
     return;
   std::optional<SceneState> target = history.Undo(CaptureSceneState());
@@ -111,6 +113,7 @@ void MainCommands::Undo() {
 
 void MainCommands::Redo() {
   UndoHistory &history = TheUndoHistory();
+  EndPendingChange();
   if (ChangeScope::Open() || !history.CanRedo())
     return;
   std::optional<SceneState> target = history.Redo(CaptureSceneState());

@@ -23,6 +23,11 @@ int &OpenScopes() {
   return open;
 }
 
+std::unique_ptr<ChangeScope> &Pending() {
+  static std::unique_ptr<ChangeScope> pending;
+  return pending;
+}
+
 } // namespace
 
 UndoHistory &TheUndoHistory() {
@@ -46,8 +51,11 @@ void ClearUndoHistory() {
 }
 
 ChangeScope::ChangeScope(std::string name, UndoHistory::Joining joining)
-    : name_(std::move(name)), joining_(joining),
-      outermost_(OpenScopes()++ == 0) {
+    : name_(std::move(name)), joining_(joining) {
+  // A new action ends the pending one, unless it happens inside it.
+  if (Pending() && OpenScopes() == 1)
+    EndPendingChange();
+  outermost_ = OpenScopes()++ == 0;
   if (!outermost_)
     return;
   scene_ = TheScene();
@@ -72,6 +80,16 @@ ChangeScope::~ChangeScope() {
 }
 
 bool ChangeScope::Open() { return OpenScopes() > 0; }
+
+void BeginPendingChange(std::string name, UndoHistory::Joining joining) {
+  EndPendingChange();
+  Pending() = std::make_unique<ChangeScope>(std::move(name), joining);
+}
+
+void EndPendingChange() {
+  // Taken out first: recording may run code that asks for the pending one.
+  std::unique_ptr<ChangeScope> ending = std::move(Pending());
+}
 
 std::string SelectionChangeName(std::string_view verb,
                                 std::string_view joiner) {

@@ -45,7 +45,8 @@ public:
   ChangeScope(const ChangeScope &) = delete;
   ChangeScope &operator=(const ChangeScope &) = delete;
 
-  // Whether some change is under way: undo and redo wait for its end.
+  // Whether some change is under way (apart from a pending one): undo and
+  // redo wait for its end.
   static bool Open();
 
 private:
@@ -56,6 +57,15 @@ private:
   std::uint64_t clearings_ = 0;
   std::optional<SceneState> before_;
 };
+
+// A change that spans events, as a drag from press to release does:
+// BeginPendingChange at the press, EndPendingChange at the release. Another
+// change, an undo or a redo that starts meanwhile ends it first, so that a
+// release that never came (its hot spot went) holds nothing up. Beginning
+// ends the pending change before.
+void BeginPendingChange(std::string name, UndoHistory::Joining joining =
+                                              UndoHistory::Joining::kStep);
+void EndPendingChange();
 
 // The change's name for the selection: the verb with the name of its one
 // member ("Delete Sphere", "Reset LCS of Group"), the verb alone for

@@ -1,6 +1,5 @@
 #include "manipulation/hotspot_procedure.h"
 
-#include <memory>
 #include <string>
 
 #include "app/object_properties.h"
@@ -32,11 +31,6 @@ bool IsPressed(const HotspotTarget &target) {
 
 // A drag from press to release is one change of the scene, named by its
 // control in the Edit menu ("Move Sphere").
-std::unique_ptr<ChangeScope> &DragChange() {
-  static std::unique_ptr<ChangeScope> change;
-  return change;
-}
-
 std::string DragChangeName(const HotspotTarget &target) {
   static constexpr struct {
     std::string_view hotspotClass;
@@ -74,9 +68,7 @@ HotspotDragState &TheHotspotDrag() {
 void HotspotLeftDown(platform::WindowHandle window, const HotspotTarget &target,
                      platform::Point pixel) {
   platform::SetCapture(window);
-  // A drag whose release never came ends before the next begins.
-  DragChange().reset();
-  DragChange() = std::make_unique<ChangeScope>(DragChangeName(target));
+  BeginPendingChange(DragChangeName(target));
   HotspotDragState &drag = TheHotspotDrag();
   drag.firstMove = true;
   drag.press = pixel;
@@ -126,7 +118,9 @@ void HotspotMouseMove(const HotspotTarget &target, platform::Point pixel,
 
 void HotspotLeftUp(const HotspotTarget &target) {
   // Recorded once the object is drawn in its new place.
-  const std::unique_ptr<ChangeScope> change = std::move(DragChange());
+  const struct EndsChange {
+    ~EndsChange() { EndPendingChange(); }
+  } endsChange;
   platform::ReleaseCapture();
   const bool pressed = IsPressed(target);
   const bool moved = !TheHotspotDrag().firstMove;

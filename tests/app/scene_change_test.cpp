@@ -108,6 +108,29 @@ TEST_F(ChangeScopeTest, ReplacedOrUnrecordableScenesRecordNothing) {
   EXPECT_TRUE(boxes.Records().empty());
 }
 
+// A drag's change ends at its release, or earlier when another change
+// begins meanwhile (the release may never come when its hot spot went).
+TEST_F(ChangeScopeTest, APendingChangeEndsAtTheNextChange) {
+  BeginPendingChange("Move Ball");
+  sphere->Translate({10, 0, 0});
+  {
+    ChangeScope change("Rename Tower");
+    group->SetName("Keep");
+  }
+  EXPECT_EQ(TheUndoHistory().UndoCount(), 2u);
+  EXPECT_EQ(TheUndoHistory().UndoName(), "Rename Tower");
+  EndPendingChange();
+  EXPECT_EQ(TheUndoHistory().UndoCount(), 2u);
+  EXPECT_FALSE(ChangeScope::Open());
+
+  BeginPendingChange("Move Ball");
+  sphere->Translate({10, 0, 0});
+  BeginPendingChange("Move Ball");
+  sphere->Translate({10, 0, 0});
+  EndPendingChange();
+  EXPECT_EQ(TheUndoHistory().UndoCount(), 4u);
+}
+
 TEST_F(ChangeScopeTest, PathsFindObjectsAgain) {
   auto *second = new Sphere;
   group->Link(second);

@@ -8,7 +8,6 @@
 #include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/scene.h"
-#include "app/scene_change.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/cursor.h"

@@ -18,7 +18,6 @@ namespace tav {
 
 class BASE3D;
 class Camera;
-class ChangeScope;
 class Viewport;
 class World;
 
@@ -156,7 +155,6 @@ private:
   // The corner of the rubber band now on screen.
   std::optional<MousePoint> rubberBand_;
   bool cameraXorShown_ = false;
-  std::unique_ptr<ChangeScope> cameraMove_;
   // After a double click: the release is not a pick, or it is the pick
   // that selects the object again, after which its properties open.
   bool swallowLeftUp_ = false;

@@ -74,17 +74,15 @@ Camera *ViewportWindow::ViewedCamera() const {
 }
 
 void ViewportWindow::BeginCameraMove() {
-  if (cameraMove_)
-    return;
   if (const Camera *camera = ViewedCamera())
-    cameraMove_ =
-        std::make_unique<ChangeScope>("Move " + std::string(camera->GetName()));
+    BeginPendingChange("Move " + std::string(camera->GetName()));
 }
 
+// Also ends a handle's drag whose hot spot went before its release.
 void ViewportWindow::EndCameraMove() {
   const ViewportMouseState &mouse = TheViewportMouse();
   if (!mouse.leftDown && !mouse.rightDown && !mouse.middleDown)
-    cameraMove_.reset();
+    EndPendingChange();
 }
 
 void ViewportWindow::DrawCameraInOthers(Camera &camera, DrawMode mode) {
