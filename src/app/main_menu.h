@@ -75,8 +75,7 @@ enum MainCommand : int {
 // at the right, Help. Items whose text is in square brackets are grayed
 // (they have no function yet), except "[&Window]", which chooses the window
 // fence; Undo, Redo, Cut, Copy and Paste start grayed; "&Separate",
-// "C&rossing",
-// "&Uniform Scale" and "&Grid" carry check marks.
+// "C&rossing", "&Uniform Scale" and "&Grid" carry check marks.
 const platform::MenuTemplate &MainMenuTemplate();
 
 // The texts of the Undo and Redo items, naming the change they would take

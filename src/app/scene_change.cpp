@@ -1,6 +1,7 @@
 #include "app/scene_change.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "app/program_records.h"
@@ -24,6 +25,10 @@ int &OpenScopes() {
 }
 
 std::unique_ptr<ChangeScope> &Pending() {
+  // Made after what ending it uses, so that it goes before them at exit.
+  (void)TheUndoHistory();
+  (void)Listener();
+  (void)OpenScopes();
   static std::unique_ptr<ChangeScope> pending;
   return pending;
 }
@@ -52,7 +57,8 @@ void ClearUndoHistory() {
 
 ChangeScope::ChangeScope(std::string name, UndoHistory::Joining joining)
     : name_(std::move(name)), joining_(joining) {
-  // A new action ends the pending one, unless it happens inside it.
+  // A new action ends the pending one first, unless it runs inside another
+  // change.
   if (Pending() && OpenScopes() == 1)
     EndPendingChange();
   outermost_ = OpenScopes()++ == 0;
