@@ -8,6 +8,7 @@
 #include "app/light_colour.h"
 #include "app/object_library.h"
 #include "app/scene.h"
+#include "app/scene_change.h"
 #include "scene/group.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
@@ -93,23 +94,30 @@ std::span<const ModifyCommand> ModifyCommands() {
   namespace b = modify_button;
   static constexpr ModifyCommand kTable[] = {
       {P::SolidModify, b::kAdd, [](C c) { CreateCsgGroup(CsgKind::Union, c); },
-       CanBuildCsg},
+       CanBuildCsg, "Union"},
       {P::SolidModify, b::kSubtract,
-       [](C c) { CreateCsgGroup(CsgKind::Difference, c); }, CanBuildCsg},
+       [](C c) { CreateCsgGroup(CsgKind::Difference, c); }, CanBuildCsg,
+       "Difference"},
       {P::SolidModify, b::kIntersect,
-       [](C c) { CreateCsgGroup(CsgKind::Intersection, c); }, CanBuildCsg},
+       [](C c) { CreateCsgGroup(CsgKind::Intersection, c); }, CanBuildCsg,
+       "Intersection"},
       {P::SurfaceModify, b::kSubtractSolid,
-       [](C c) { TrimSurface(TrimKind::Difference, c); }, CanTrim},
+       [](C c) { TrimSurface(TrimKind::Difference, c); }, CanTrim,
+       "Surface/Solid Difference"},
       {P::SurfaceModify, b::kIntersectSolid,
-       [](C c) { TrimSurface(TrimKind::Intersection, c); }, CanTrim},
-      {P::GroupCreate, b::kJoinSelected, [](C c) { JoinSelected(c); }, CanJoin},
-      {P::GroupCreate, b::kLibrary, [](C c) { ChooseLibrary(c); }, nullptr},
-      {P::GroupCreate, b::kPut, [](C c) { PutIntoLibrary(c); }, CanPut},
+       [](C c) { TrimSurface(TrimKind::Intersection, c); }, CanTrim,
+       "Surface/Solid Intersection"},
+      {P::GroupCreate, b::kJoinSelected, [](C c) { JoinSelected(c); }, CanJoin,
+       "Join"},
+      {P::GroupCreate, b::kLibrary, [](C c) { ChooseLibrary(c); }, nullptr,
+       "Library"},
+      {P::GroupCreate, b::kPut, [](C c) { PutIntoLibrary(c); }, CanPut, "Put"},
       {P::GroupModify, b::kRemoveChild, [](C c) { RemoveChild(c); },
-       CanRemoveChild},
-      {P::GroupModify, b::kAddChild, [](C c) { AddChild(c); }, CanAddChild},
+       CanRemoveChild, "Remove Child"},
+      {P::GroupModify, b::kAddChild, [](C c) { AddChild(c); }, CanAddChild,
+       "Add Child"},
       {P::LightModify, b::kSetColour, [](C c) { SetLightColour(c); },
-       CanSetLightColour},
+       CanSetLightColour, "Light Color"},
   };
   return kTable;
 }
@@ -125,6 +133,7 @@ bool RunModifyCommand(ModifyPage page, int id, ModifyContext &context) {
   const ModifyCommand *command = FindModifyCommand(page, id);
   if (command == nullptr)
     return false;
+  ChangeScope change{std::string(command->change)};
   command->run(context);
   return true;
 }

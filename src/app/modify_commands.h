@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/colour_dialog.h"
@@ -68,13 +69,15 @@ struct ModifyContext {
   std::function<void(const std::vector<std::string> &names)> fillLibraryList;
 };
 
-// One button: its page and id, what it does and when it is enabled (null:
-// always; the selection does not matter to it).
+// One button: its page and id, what it does, when it is enabled (null:
+// always; the selection does not matter to it) and what Edit > Undo calls
+// its change.
 struct ModifyCommand {
   ModifyPage page;
   int id;
   void (*run)(ModifyContext &context);
   bool (*enabled)(const ModifyButtonContext &context);
+  std::string_view change;
 };
 
 // Every such button, each once.

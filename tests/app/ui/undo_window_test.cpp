@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "app/modify_commands.h"
 #include "app/program_records.h"
 #include "app/render_dialog.h"
 #include "app/scene.h"
@@ -68,8 +69,8 @@ void DeliverPosted() {
 
 // The main window with the program's own scene files, on the offscreen
 // screen; the user works it with keys, the menu and the mouse. The scene
-// holds a sphere "Ball" of radius 20 at (40, 0, 20), a group "Tower" and a
-// camera "Cam", in this order.
+// holds a sphere "Ball" of radius 20 at (40, 0, 20), a smaller sphere
+// "Moon", a group "Tower" and a camera "Cam", in this order.
 class UndoWindowTest : public testing::Test {
 protected:
   UndoWindowTest()
@@ -103,6 +104,11 @@ protected:
     ball->Scale({20, 20, 20});
     ball->Translate({40, 0, 20});
     world.Link(ball);
+    moon = new Sphere;
+    moon->SetName("Moon");
+    moon->Scale({10, 10, 10});
+    moon->Translate({-40, 0, -20});
+    world.Link(moon);
     tower = new Composite;
     tower->SetName("Tower");
     world.Link(tower);
@@ -216,7 +222,7 @@ protected:
   }
   // A button of a toolbox page, as the user reaches it through the
   // selector.
-  void PressToolboxButton(PageKind kind, int button) {
+  void PressToolboxButton(PageKind kind, int button, bool create = true) {
     Toolbox &tools = window_->ToolboxWidget()->Tools();
     const auto click = [](platform::Dialog *dialog, int id) {
       QWidget *widget = ToolboxWindow::ItemWidget(dialog, id);
@@ -225,7 +231,7 @@ protected:
                         QPoint(6, widget->height() / 2));
     };
     click(tools.Selector(), kFirstKindRadio + static_cast<int>(kind));
-    click(tools.Selector(), kCreateRadio);
+    click(tools.Selector(), create ? kCreateRadio : kModifyRadio);
     click(tools.SelectorProcedure().CurrentPage(), button);
     DeliverPosted();
   }
@@ -239,6 +245,7 @@ protected:
   ScopedSceneFileIo io_{MakeSceneFileIo()};
   std::unique_ptr<MainWindow> window_;
   Sphere *ball = nullptr;
+  Sphere *moon = nullptr;
   Composite *tower = nullptr;
   Camera *camera = nullptr;
 };
@@ -252,19 +259,19 @@ TEST_F(UndoWindowTest, DeleteComesBackSelectedAndGoesAgain) {
   EXPECT_FALSE(Item(kCmdRedo)->isEnabled());
   // A grayed Undo does nothing from its key either.
   Undo();
-  EXPECT_EQ(TheWorld().ChildCount(), 3u);
+  EXPECT_EQ(TheWorld().ChildCount(), 4u);
 
   Select(ball);
   boxes.Answer(platform::IdYes);
   Key(Qt::Key_Delete);
-  ASSERT_EQ(TheWorld().ChildCount(), 2u);
+  ASSERT_EQ(TheWorld().ChildCount(), 3u);
   EXPECT_EQ(Named("Ball"), nullptr);
   EXPECT_TRUE(Item(kCmdUndo)->isEnabled());
   EXPECT_EQ(Text(kCmdUndo), "&Undo Delete Ball");
   EXPECT_FALSE(Item(kCmdRedo)->isEnabled());
 
   Undo();
-  ASSERT_EQ(TheWorld().ChildCount(), 3u);
+  ASSERT_EQ(TheWorld().ChildCount(), 4u);
   EXPECT_EQ(TheWorld().Child(0)->GetName(), "Ball");
   EXPECT_EQ(TheWorld().Child(0)->GetLocation(), Vector3(40, 0, 20));
   EXPECT_EQ(SelectedNames(), std::vector<std::string>{"Ball"});
@@ -277,7 +284,7 @@ TEST_F(UndoWindowTest, DeleteComesBackSelectedAndGoesAgain) {
 
   const std::size_t asked = boxes.Records().size();
   Redo();
-  EXPECT_EQ(TheWorld().ChildCount(), 2u);
+  EXPECT_EQ(TheWorld().ChildCount(), 3u);
   EXPECT_EQ(Named("Ball"), nullptr);
   EXPECT_TRUE(SelectedNames().empty());
   EXPECT_FALSE(Item(kCmdDelete)->isEnabled());
@@ -286,11 +293,11 @@ TEST_F(UndoWindowTest, DeleteComesBackSelectedAndGoesAgain) {
   // Ctrl+Shift+Z redoes too, and the menu items do as their keys.
   Undo();
   Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(TheWorld().ChildCount(), 2u);
-  Choose(kCmdUndo);
   EXPECT_EQ(TheWorld().ChildCount(), 3u);
+  Choose(kCmdUndo);
+  EXPECT_EQ(TheWorld().ChildCount(), 4u);
   Choose(kCmdRedo);
-  EXPECT_EQ(TheWorld().ChildCount(), 2u);
+  EXPECT_EQ(TheWorld().ChildCount(), 3u);
 }
 
 // Each user action is one change: undone, the scene's bytes are exactly
@@ -306,6 +313,12 @@ TEST_F(UndoWindowTest, EveryActionIsUndoneToItsBytesAndRedone) {
        [&] {
          PressToolboxButton(PageKind::Solid, 105);
          ClickAt(kTopSlot, {-60, 0, -40});
+       }},
+      {"Union",
+       [&] {
+         Select(ball);
+         Select(moon);
+         PressToolboxButton(PageKind::Solid, modify_button::kAdd, false);
        }},
       {"Move Ball",
        [&] {
