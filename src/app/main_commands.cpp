@@ -795,9 +795,11 @@ void MainCommands::ResetLcs() {
   if (!AllSelectedHaveFreeLcs(Context()))
     return;
   if (platform::MessageBox(host_.Window(),
+                           // With undo the second line of the original
+                           // question ("This operation can not be undone.")
+                           // would be untrue.
                            "Are you sure you want to reset this object's Local "
-                           "Coordinate System ?\n\rThis operation can not be "
-                           "undone.",
+                           "Coordinate System ?",
                            "Reset LCS", MbYesNo) != IdYes)
     return;
   ChangeScope change(SelectionChangeName("Reset LCS", " of "));

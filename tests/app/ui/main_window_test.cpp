@@ -323,7 +323,7 @@ TEST_F(MainWindowTest, ResetLcsAndMirrorWorkOnTheSelection) {
   ASSERT_EQ(boxes.Records().size(), 1u);
   EXPECT_EQ(boxes.Records()[0].text,
             "Are you sure you want to reset this object's Local Coordinate "
-            "System ?\n\rThis operation can not be undone.");
+            "System ?");
   EXPECT_EQ(boxes.Records()[0].caption, "Reset LCS");
   EXPECT_NE(group->GetLcs(), Matrix4::Identity());
   boxes.Answer(IdYes);
