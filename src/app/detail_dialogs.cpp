@@ -1,25 +1,14 @@
 #include "app/detail_dialogs.h"
 
 #include "app/settings.h"
-#include "platform/help.h"
+#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
 
 using platform::ControlKind;
-using platform::CsDefault;
 using platform::CsGroup;
 using Dialog = ObjectDraggingDetailDialog;
-
-// OK, Cancel and Help in a column at the right.
-void AddButtons(std::vector<platform::ControlTemplate> &controls, int x) {
-  controls.push_back({ControlKind::PushButton, platform::kIdOk, "OK", x, 8, 48,
-                      14, CsDefault});
-  controls.push_back(
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", x, 26, 48, 14});
-  controls.push_back(
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", x, 44, 48, 14});
-}
 
 platform::DialogTemplate BuildDraggingTemplate() {
   platform::DialogTemplate t;
@@ -41,7 +30,7 @@ platform::DialogTemplate BuildDraggingTemplate() {
           {ControlKind::RadioButton, Dialog::kOtherBox, "Box", 14, 110, 108,
            10},
       });
-  AddButtons(t.controls, 134);
+  platform::AddOkCancelHelp(t.controls, 134, 8);
   return t;
 }
 
@@ -55,7 +44,7 @@ platform::DialogTemplate BuildViewChangeTemplate() {
   t.controls.push_back({ControlKind::CheckBox,
                         ViewportChangeDetailDialog::kShowGrid,
                         "Show grid during change", 6, 62, 120, 10});
-  AddButtons(t.controls, 134);
+  platform::AddOkCancelHelp(t.controls, 134, 8);
   return t;
 }
 
@@ -86,7 +75,8 @@ bool ObjectDraggingDetailDialog::OnInitDialog(platform::Dialog &dialog) {
 
 void ObjectDraggingDetailDialog::OnCommand(platform::Dialog &dialog, int id,
                                            platform::Notification) {
-  if (detail_.OnCommand(id))
+  if (detail_.OnCommand(id) ||
+      platform::CancelOrHelp(dialog, id, "Object dragging detail"))
     return;
   switch (id) {
   case kOtherDragDetail:
@@ -101,12 +91,6 @@ void ObjectDraggingDetailDialog::OnCommand(platform::Dialog &dialog, int id,
     settings_.MultipleViewportDrag = dialog.IsButtonChecked(kMultipleViewport);
     settings_.OtherViewportsDetail = otherViewports_;
     dialog.EndDialog(1);
-    break;
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Object dragging detail");
     break;
   default:
     break;
@@ -130,19 +114,14 @@ bool ViewportChangeDetailDialog::OnInitDialog(platform::Dialog &dialog) {
 
 void ViewportChangeDetailDialog::OnCommand(platform::Dialog &dialog, int id,
                                            platform::Notification) {
-  if (detail_.OnCommand(id))
+  if (detail_.OnCommand(id) ||
+      platform::CancelOrHelp(dialog, id, "Viewport change detail"))
     return;
   switch (id) {
   case platform::kIdOk:
     settings_.ViewChangeDetail = detail_.Level();
     settings_.ShowGridDuringChange = dialog.IsButtonChecked(kShowGrid);
     dialog.EndDialog(1);
-    break;
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Viewport change detail");
     break;
   default:
     break;

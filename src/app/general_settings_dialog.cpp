@@ -1,5 +1,6 @@
 #include "app/general_settings_dialog.h"
 
+#include "platform/dialog_common.h"
 #include "platform/message_box.h"
 
 namespace tav {
@@ -17,11 +18,8 @@ platform::DialogTemplate BuildTemplate() {
       {ControlKind::Static, -1, "Viewport setup ? (unlock, set, lock, store)",
        6, 8, 132, 18},
       {ControlKind::Static, -1, "Object colors", 6, 30, 132, 8},
-      {ControlKind::PushButton, platform::kIdOk, "OK", 146, 6, 48, 14,
-       platform::CsDefault},
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 146, 24, 48, 14},
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", 146, 42, 48, 14},
   };
+  platform::AddOkCancelHelp(t.controls, 146, 6);
   return t;
 }
 

@@ -1,14 +1,12 @@
 #include "app/grid_snap_dialog.h"
 
 #include "app/settings_entries.h"
-#include "platform/help.h"
-#include "platform/message_box.h"
+#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
 
 using platform::ControlKind;
-using platform::CsDefault;
 using platform::CsDisabled;
 using E = GridSnapEntries;
 
@@ -29,11 +27,8 @@ platform::DialogTemplate BuildTemplate() {
       {ControlKind::Edit, E::kSnapSpacing, "", 60, 66, 56, 12},
       {ControlKind::Static, -1, "[Degrees]", 14, 84, 44, 8, CsDisabled},
       {ControlKind::Edit, E::kAngleSnap, "", 60, 82, 56, 12, CsDisabled},
-      {ControlKind::PushButton, platform::kIdOk, "OK", 132, 8, 48, 14,
-       CsDefault},
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 132, 26, 48, 14},
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", 132, 44, 48, 14},
   };
+  platform::AddOkCancelHelp(t.controls, 132, 8);
   return t;
 }
 
@@ -55,26 +50,20 @@ bool GridSnapDialog::OnInitDialog(platform::Dialog &dialog) {
 
 void GridSnapDialog::OnCommand(platform::Dialog &dialog, int id,
                                platform::Notification) {
+  if (platform::CancelOrHelp(dialog, id, "Grid and Snap size"))
+    return;
   switch (id) {
   case platform::kIdOk: {
     const GridSnapEntries typed{
         dialog.GetItemText(E::kGridSpacing), dialog.GetItemText(E::kGridExtent),
         dialog.GetItemText(E::kSnapSpacing), dialog.GetItemText(E::kAngleSnap)};
     if (const auto refused = StoreGridSnapEntries(typed, settings_)) {
-      platform::MessageBox(&dialog, refused->message, "Error",
-                           platform::MbOk | platform::MbIconExclamation);
-      dialog.SetFocus(refused->field);
+      platform::RefuseEntry(dialog, refused->field, refused->message);
       return;
     }
     dialog.EndDialog(1);
     break;
   }
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Grid and Snap size");
-    break;
   default:
     break;
   }

@@ -2,14 +2,12 @@
 
 #include "app/settings_entries.h"
 #include "app/state.h"
-#include "platform/help.h"
-#include "platform/message_box.h"
+#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
 
 using platform::ControlKind;
-using platform::CsDefault;
 using E = ManipulatorEntries;
 
 platform::DialogTemplate BuildTemplate() {
@@ -23,11 +21,8 @@ platform::DialogTemplate BuildTemplate() {
       {ControlKind::Edit, E::kHandleSize, "", 98, 8, 40, 12},
       {ControlKind::Static, -1, "Manipulator h&otspot size", 6, 28, 90, 8},
       {ControlKind::Edit, E::kHotspotSize, "", 98, 26, 40, 12},
-      {ControlKind::PushButton, platform::kIdOk, "OK", 146, 6, 48, 14,
-       CsDefault},
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 146, 24, 48, 14},
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", 146, 42, 48, 14},
   };
+  platform::AddOkCancelHelp(t.controls, 146, 6);
   return t;
 }
 
@@ -47,26 +42,20 @@ bool ManipulatorSettingsDialog::OnInitDialog(platform::Dialog &dialog) {
 
 void ManipulatorSettingsDialog::OnCommand(platform::Dialog &dialog, int id,
                                           platform::Notification) {
+  if (platform::CancelOrHelp(dialog, id, "Manipulators"))
+    return;
   switch (id) {
   case platform::kIdOk: {
     const ManipulatorEntries typed{dialog.GetItemText(E::kHandleSize),
                                    dialog.GetItemText(E::kHotspotSize)};
     if (const auto refused =
             StoreManipulatorEntries(typed, settings_, state_)) {
-      platform::MessageBox(&dialog, refused->message, "Error",
-                           platform::MbOk | platform::MbIconExclamation);
-      dialog.SetFocus(refused->field);
+      platform::RefuseEntry(dialog, refused->field, refused->message);
       return;
     }
     dialog.EndDialog(1);
     break;
   }
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Manipulators");
-    break;
   default:
     break;
   }

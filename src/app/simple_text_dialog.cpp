@@ -1,7 +1,7 @@
 #include "app/simple_text_dialog.h"
 
 #include "app/scene.h"
-#include "platform/help.h"
+#include "platform/dialog_common.h"
 
 namespace tav {
 
@@ -37,6 +37,8 @@ bool SimpleTextDialog::OnInitDialog(platform::Dialog &dialog) {
 
 void SimpleTextDialog::OnCommand(platform::Dialog &dialog, int id,
                                  platform::Notification) {
+  if (platform::CancelOrHelp(dialog, id, helpKeyword_))
+    return;
   switch (id) {
   case platform::kIdOk: {
     std::string text = dialog.GetItemText(kTextEdit);
@@ -46,12 +48,6 @@ void SimpleTextDialog::OnCommand(platform::Dialog &dialog, int id,
     dialog.EndDialog(1);
     break;
   }
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, helpKeyword_);
-    break;
   default:
     break;
   }

@@ -6,7 +6,7 @@
 #include "app/scene.h"
 #include "app/state.h"
 #include "app/work_space.h"
-#include "platform/help.h"
+#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
@@ -104,7 +104,7 @@ platform::LResult TextBlockEditorDialog::OnMessage(platform::Dialog &dialog,
 
 void TextBlockEditorDialog::OnCommand(platform::Dialog &dialog, int id,
                                       platform::Notification code) {
-  if (!session_)
+  if (!session_ || platform::CancelOrHelp(dialog, id, "Text-block editor"))
     return;
   switch (id) {
   case kLibraries:
@@ -138,12 +138,6 @@ void TextBlockEditorDialog::OnCommand(platform::Dialog &dialog, int id,
     dialog.EndDialog(chosen_ ? 1 : 0);
     break;
   }
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Text-block editor");
-    break;
   default:
     break;
   }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/state.h"
-#include "platform/help.h"
+#include "platform/dialog_common.h"
 #include "scene/real_object.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
@@ -50,7 +50,7 @@ bool ObjectDetailDialog::OnInitDialog(platform::Dialog &dialog) {
 
 void ObjectDetailDialog::OnCommand(platform::Dialog &dialog, int id,
                                    platform::Notification) {
-  if (controls_.OnCommand(id))
+  if (controls_.OnCommand(id) || platform::CancelOrHelp(dialog, id, kHelpKey))
     return;
   switch (id) {
   case platform::kIdOk: {
@@ -68,12 +68,6 @@ void ObjectDetailDialog::OnCommand(platform::Dialog &dialog, int id,
     dialog.EndDialog(1);
     break;
   }
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, kHelpKey);
-    break;
   default:
     break;
   }

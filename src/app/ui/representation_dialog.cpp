@@ -3,8 +3,7 @@
 #include "app/property_numbers.h"
 #include "app/state.h"
 #include "geometry/uniform_parameters.h"
-#include "platform/help.h"
-#include "platform/message_box.h"
+#include "platform/dialog_common.h"
 #include "representation/value_list_text.h"
 #include "scene/has_texture.h"
 
@@ -56,19 +55,13 @@ platform::DialogTemplate BuildTemplate() {
   return t;
 }
 
-void Refuse(platform::Dialog &dialog, int id, std::string_view message) {
-  platform::MessageBox(&dialog, message, "Error",
-                       platform::MbOk | platform::MbIconExclamation);
-  dialog.SetFocus(id);
-}
-
 // The step entry, or nothing after telling the user.
 std::optional<unsigned> ReadSteps(platform::Dialog &dialog, int id,
                                   std::string_view message) {
   const std::optional<unsigned> steps =
       InOpenRange(dialog.GetItemUnsigned(id), kStepsLower, kStepsUpper);
   if (!steps)
-    Refuse(dialog, id, message);
+    platform::RefuseEntry(dialog, id, message);
   return steps;
 }
 
@@ -129,15 +122,17 @@ bool RepresentationDialog::TakeTexts(platform::Dialog &dialog) {
   ParametricSurfaceInfo &lists = ListsOf(working_, shownMode_);
   const auto u = ParseValueList(dialog.GetItemText(kUValues));
   if (!u) {
-    Refuse(dialog, kUValues,
-           "Invalid list of U values, please correct before continuing.");
+    platform::RefuseEntry(
+        dialog, kUValues,
+        "Invalid list of U values, please correct before continuing.");
     return false;
   }
   lists.uValues = *u;
   const auto v = ParseValueList(dialog.GetItemText(kVValues));
   if (!v) {
-    Refuse(dialog, kVValues,
-           "Invalid list of V values, please correct before continuing.");
+    platform::RefuseEntry(
+        dialog, kVValues,
+        "Invalid list of V values, please correct before continuing.");
     return false;
   }
   lists.vValues = *v;
@@ -178,9 +173,10 @@ void RepresentationDialog::MakeLinearList(platform::Dialog &dialog, bool u) {
   const std::optional<unsigned> n =
       InOpenRange(dialog.GetItemUnsigned(countId), kStepsLower, kStepsUpper);
   if (!n) {
-    Refuse(dialog, countId,
-           "Linear list could not be created.\n\rNr. of values must lie "
-           "between 1 and 128");
+    platform::RefuseEntry(
+        dialog, countId,
+        "Linear list could not be created.\n\rNr. of values must lie "
+        "between 1 and 128");
     return;
   }
   ParametricSurfaceInfo &lists = ListsOf(working_, working_.representation);
@@ -191,6 +187,8 @@ void RepresentationDialog::MakeLinearList(platform::Dialog &dialog, bool u) {
 
 void RepresentationDialog::OnCommand(platform::Dialog &dialog, int id,
                                      platform::Notification code) {
+  if (platform::CancelOrHelp(dialog, id, kHelpKey))
+    return;
   switch (id) {
   case kSquareMesh:
   case kIsoEdges:
@@ -219,12 +217,6 @@ void RepresentationDialog::OnCommand(platform::Dialog &dialog, int id,
     object_.SetEvalFlag(0);
     object_.SetBlock(working_);
     dialog.EndDialog(1);
-    break;
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, kHelpKey);
     break;
   default:
     break;

@@ -1,7 +1,7 @@
 #include "app/ui/type_page.h"
 
 #include "app/property_numbers.h"
-#include "platform/message_box.h"
+#include "platform/dialog_common.h"
 #include "platform/registered_messages.h"
 
 namespace tav {
@@ -53,9 +53,7 @@ bool TypePage::CheckSteps(platform::Dialog &dialog, int id,
                           std::string_view message) {
   if (InOpenRange(dialog.GetItemUnsigned(id), kStepsLower, kStepsUpper))
     return true;
-  platform::MessageBox(&dialog, message, "Error",
-                       platform::MbOk | platform::MbIconExclamation);
-  dialog.SetFocus(id);
+  platform::RefuseEntry(dialog, id, message);
   return false;
 }
 
