@@ -1,9 +1,7 @@
 #include "export/renderer_choice.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "export/renderer_defaults.h"
 #include "export/renderer_dialect.h"
@@ -11,20 +9,6 @@
 #include "platform/profile.h"
 
 namespace tav {
-namespace {
-
-bool IsExecutable(const std::string &path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error || !fs::is_regular_file(status))
-    return false;
-  constexpr fs::perms anyExecute =
-      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-  return (status.permissions() & anyExecute) != fs::perms::none;
-}
-
-} // namespace
 
 bool ParseRendererName(std::string_view text, RendererIndex &renderer) {
   const auto first = text.find_first_not_of(" \t");
@@ -44,7 +28,7 @@ RendererIndex DefaultSceneRenderer(const RendererInfo &pov) {
       "Render_Defaults", kDefaultRendererKey, "", kIniFileName);
   if (ParseRendererName(setting, chosen))
     return chosen;
-  if (IsExecutable(pov.ExecutableDirectory() + pov.ExecutableName()))
+  if (IsExecutableFile(pov.ExecutableDirectory() + pov.ExecutableName()))
     return RendererIndex::POV;
   const char *path = std::getenv("PATH");
   if (!FindOnPath(pov.ExecutableName(), path ? path : "").empty())

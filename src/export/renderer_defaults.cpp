@@ -17,16 +17,6 @@ constexpr std::string_view kIncludeDirectories[] = {
     "/usr/share/povray/include/",
 };
 
-bool IsExecutableFile(const fs::path &path) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error || !fs::is_regular_file(status))
-    return false;
-  constexpr fs::perms anyExecute =
-      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-  return (status.permissions() & anyExecute) != fs::perms::none;
-}
-
 bool IsDirectory(std::string_view path) {
   std::error_code error;
   return fs::is_directory(fs::path(path), error);
@@ -42,6 +32,16 @@ std::string IncludeDirectoryDefault() {
 }
 
 } // namespace
+
+bool IsExecutableFile(const fs::path &path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::is_regular_file(status))
+    return false;
+  constexpr fs::perms anyExecute =
+      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  return (status.permissions() & anyExecute) != fs::perms::none;
+}
 
 std::string WithTrailingSlash(std::string directory) {
   if (!directory.empty() && directory.back() != '/')

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ RendererDirectoryDefaults DefaultRendererDirectories();
 // The absolute directory of PATH that holds an executable of that name,
 // with a trailing '/', or the empty text when none does.
 std::string FindOnPath(std::string_view program, std::string_view path);
+
+// A regular file that someone may execute; false when it cannot be read.
+bool IsExecutableFile(const std::filesystem::path &path);
 
 // The text with a trailing '/' added when it has none (the empty text stays
 // empty).

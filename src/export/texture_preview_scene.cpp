@@ -50,16 +50,6 @@ std::string Hex(std::uint64_t value) {
   return text;
 }
 
-bool IsExecutableFile(const fs::path &path) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error || !fs::is_regular_file(status))
-    return false;
-  constexpr fs::perms anyExecute =
-      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-  return (status.permissions() & anyExecute) != fs::perms::none;
-}
-
 } // namespace
 
 std::optional<TexturePreviewKind>
