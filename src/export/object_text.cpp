@@ -54,6 +54,15 @@ std::optional<Refusal> RefusalOf(REAL_OBJECT &object) {
   return std::nullopt;
 }
 
+// A light source block up to its colour, left open for what follows.
+void WriteLightStart(std::ostream &out, LIGHT &light) {
+  WriteObjectHeader(out, light);
+  out << "\nlight_source \n{\n   ";
+  WriteVector(out, light.GetLocation());
+  out << "\n   color rgb ";
+  WriteColour(out, light.Colour.red, light.Colour.green, light.Colour.blue);
+}
+
 } // namespace
 
 std::string_view ExportedTexture(const HAS_TEXTURE &object,
@@ -140,20 +149,12 @@ void WriteChildren(std::ostream &out, const GROUP &group,
 }
 
 void WriteLightSource(std::ostream &out, OmniLight &light) {
-  WriteObjectHeader(out, light);
-  out << "\nlight_source \n{\n   ";
-  WriteVector(out, light.GetLocation());
-  out << "\n   color rgb ";
-  WriteColour(out, light.Colour.red, light.Colour.green, light.Colour.blue);
+  WriteLightStart(out, light);
   out << "\n}\n";
 }
 
 void WriteSpotLightSource(std::ostream &out, SpotLight &light) {
-  WriteObjectHeader(out, light);
-  out << "\nlight_source \n{\n   ";
-  WriteVector(out, light.GetLocation());
-  out << "\n   color rgb ";
-  WriteColour(out, light.Colour.red, light.Colour.green, light.Colour.blue);
+  WriteLightStart(out, light);
   out << "\n   spotlight\n   point_at ";
   WriteVector(out, light.GetLocation() + light.Direction());
   out << "\n   radius ";
