@@ -7,6 +7,7 @@
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/state.h"
+#include "offscreen_application.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_platform.h"
 #include "scene/composite.h"
@@ -17,12 +18,7 @@ namespace tav {
 namespace {
 
 QApplication &Application() {
-  static int argc = 1;
-  static char name[] = "ui_hierarchy_view_bench";
-  static char *argv[] = {name, nullptr};
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication app(argc, argv);
+  QApplication &app = bench::OffscreenApplication("ui_hierarchy_view_bench");
   static const bool installed = [] {
     platform::qt::InstallQtPlatform();
     return true;

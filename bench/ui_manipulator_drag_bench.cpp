@@ -14,9 +14,11 @@
 #include "app/scene.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "edge_list_object.h"
 #include "manipulation/control.h"
 #include "manipulation/hotspot_procedure.h"
 #include "manipulation/ui/manipulator_windows.h"
+#include "offscreen_application.h"
 #include "persistence/scene_file.h"
 #include "representation/edge_container.h"
 #include "scene/has_texture.h"
@@ -33,18 +35,12 @@ namespace tav {
 namespace {
 
 QApplication &Application() {
-  static int argc = 1;
-  static char name[] = "ui_manipulator_drag_bench";
-  static char *argv[] = {name, nullptr};
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication app(argc, argv);
-  return app;
+  return bench::OffscreenApplication("ui_manipulator_drag_bench");
 }
 
 // A ball of radius 150 drawn as a fine grid of its parallels and meridians:
 // 224 x 224 points, 99,904 edges, in the order a surface grid keeps them.
-class GridBall : public HAS_TEXTURE {
+class GridBall : public bench::EdgeListObject {
 public:
   GridBall() {
     constexpr std::uint32_t kSide = 224;
@@ -69,10 +65,7 @@ public:
         if (i + 1 < kSide)
           list.push_back({d, d + kSide});
       }
-    auto rep = std::make_unique<EdgeContainer>();
-    rep->Assign(vertices, list);
-    SetRepresentation(std::move(rep));
-    RepresentationUse = kUseRepresentation;
+    UseEdges(vertices, list);
     UpdateSpeedBrep();
   }
 };
@@ -80,7 +73,7 @@ public:
 // The same number of edges scattered at random through a cube of side 300:
 // every edge lands somewhere else in the window's picture, the worst case
 // for the memory caches.
-class EdgeCloud : public HAS_TEXTURE {
+class EdgeCloud : public bench::EdgeListObject {
 public:
   explicit EdgeCloud(std::uint32_t edges) {
     std::mt19937 random(17);
@@ -96,10 +89,7 @@ public:
       vertices.push_back(a + Vector3{step(random), step(random), step(random)});
       list.push_back({2 * i, 2 * i + 1});
     }
-    auto rep = std::make_unique<EdgeContainer>();
-    rep->Assign(vertices, list);
-    SetRepresentation(std::move(rep));
-    RepresentationUse = kUseRepresentation;
+    UseEdges(vertices, list);
     UpdateSpeedBrep();
   }
 };

@@ -10,6 +10,8 @@
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/state.h"
+#include "edge_list_object.h"
+#include "offscreen_application.h"
 #include "representation/edge_container.h"
 #include "scene/has_texture.h"
 #include "scene/world.h"
@@ -22,18 +24,12 @@ namespace tav {
 namespace {
 
 QApplication &Application() {
-  static int argc = 1;
-  static char name[] = "ui_viewport_bench";
-  static char *argv[] = {name, nullptr};
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication app(argc, argv);
-  return app;
+  return bench::OffscreenApplication("ui_viewport_bench");
 }
 
 // An object drawn as a soup of short edges (2 to 12 units long) inside the
 // square of the given size at (x, y) on the front view's plane.
-class EdgeSoup : public HAS_TEXTURE {
+class EdgeSoup : public bench::EdgeListObject {
 public:
   EdgeSoup(std::mt19937 &random, float x, float y, float size,
            std::uint32_t edges) {
@@ -47,10 +43,7 @@ public:
       vertices.push_back(a + Vector3{step(random), step(random), 0.0f});
       list.push_back({2 * i, 2 * i + 1});
     }
-    auto rep = std::make_unique<EdgeContainer>();
-    rep->Assign(vertices, list);
-    SetRepresentation(std::move(rep));
-    RepresentationUse = kUseRepresentation;
+    UseEdges(vertices, list);
     UpdateSpeedBrep();
   }
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "edge_list_object.h"
 #include "representation/edge_container.h"
 #include "scene/has_texture.h"
 #include "scene/world.h"
@@ -15,7 +16,7 @@ namespace tav {
 namespace {
 
 // An object whose representation is a comb of edges in a cell of the grid.
-class Comb : public HAS_TEXTURE {
+class Comb : public bench::EdgeListObject {
 public:
   Comb(float x, float y, std::uint32_t teeth) {
     std::vector<Vector3> vertices;
@@ -26,10 +27,7 @@ public:
       vertices.push_back({dx, y + 5, 0});
       edges.push_back({2 * i, 2 * i + 1});
     }
-    auto rep = std::make_unique<EdgeContainer>();
-    rep->Assign(vertices, edges);
-    SetRepresentation(std::move(rep));
-    RepresentationUse = kUseRepresentation;
+    UseEdges(vertices, edges);
   }
 };
 
