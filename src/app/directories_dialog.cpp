@@ -4,8 +4,8 @@
 
 #include "export/renderer_defaults.h"
 #include "export/renderer_table.h"
+#include "platform/dialog_common.h"
 #include "platform/file_dialog.h"
-#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 
@@ -13,7 +13,6 @@ namespace tav {
 namespace {
 
 using platform::ControlKind;
-using platform::CsDefault;
 using platform::CsDisabled;
 using platform::CsGroup;
 using D = DirectoriesDialog;
@@ -65,11 +64,8 @@ platform::DialogTemplate BuildTemplate() {
        14},
       {ControlKind::GroupBox, -1, "Image viewer", 6, 140, 260, 30, CsDisabled},
       {ControlKind::Edit, D::kImageViewer, "", 14, 152, 244, 12, CsDisabled},
-      {ControlKind::PushButton, platform::kIdOk, "OK", 10, 76, 52, 14,
-       CsDefault},
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 10, 94, 52, 14},
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", 10, 112, 52, 14},
   };
+  platform::AddOkCancelHelp(t.controls, 10, 76, 52);
   return t;
 }
 
@@ -180,15 +176,11 @@ void DirectoriesDialog::OnCommand(platform::Dialog &dialog, int id,
     Browse(dialog, kExecutableDirectory + (id - kFirstBrowse));
     return;
   }
+  if (platform::CancelOrHelp(dialog, id, "Directories"))
+    return;
   switch (id) {
   case platform::kIdOk:
     Confirm(dialog);
-    break;
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Directories");
     break;
   default:
     break;

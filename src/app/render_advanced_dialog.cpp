@@ -2,7 +2,7 @@
 
 #include "app/render_settings.h"
 #include "export/render_dialog_logic.h"
-#include "platform/help.h"
+#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
@@ -66,6 +66,8 @@ bool RenderAdvancedDialog::OnInitDialog(platform::Dialog &dialog) {
 
 void RenderAdvancedDialog::OnCommand(platform::Dialog &dialog, int id,
                                      platform::Notification) {
+  if (platform::CancelOrHelp(dialog, id, "Advanced render settings"))
+    return;
   switch (id) {
   case platform::kIdOk: {
     const AdvancedDialogField refused = ApplyAdvancedDialog(
@@ -78,12 +80,6 @@ void RenderAdvancedDialog::OnCommand(platform::Dialog &dialog, int id,
       dialog.SetFocus(FieldOf(refused));
     break;
   }
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Advanced render settings");
-    break;
   default:
     break;
   }

@@ -11,7 +11,7 @@
 #include "export/render_dialog_logic.h"
 #include "export/renderer_table.h"
 #include "export/scene_export.h"
-#include "platform/help.h"
+#include "platform/dialog_common.h"
 #include "platform/message_box.h"
 #include "scene/camera.h"
 
@@ -175,6 +175,8 @@ void RenderDialog::Render(platform::Dialog &dialog) {
 
 void RenderDialog::OnCommand(platform::Dialog &dialog, int id,
                              platform::Notification code) {
+  if (platform::CancelOrHelp(dialog, id, "Render"))
+    return;
   switch (id) {
   case kCameras:
     if (code == platform::Notification::SelectionChanged)
@@ -201,12 +203,6 @@ void RenderDialog::OnCommand(platform::Dialog &dialog, int id,
   case platform::kIdOk:
     if (Apply(dialog))
       dialog.EndDialog(1);
-    break;
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Render");
     break;
   default:
     break;

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "app/scene.h"
-#include "platform/help.h"
+#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
 
 using platform::ControlKind;
-using platform::CsDefault;
 using platform::CsGroup;
 using Quality = RenderQualityDialog;
 
@@ -75,11 +74,8 @@ platform::DialogTemplate BuildTemplate() {
       {ControlKind::Edit, Quality::kThreshold, "", 168, 122, 88, 12},
       {ControlKind::Static, -1, "&Max.Samples", 168, 138, 88, 8},
       {ControlKind::Edit, Quality::kSamples, "", 168, 148, 88, 12},
-      {ControlKind::PushButton, platform::kIdOk, "OK", 208, 8, 54, 14,
-       CsDefault},
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 208, 26, 54, 14},
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", 208, 44, 54, 14},
   };
+  platform::AddOkCancelHelp(t.controls, 208, 8, 54);
   return t;
 }
 
@@ -161,18 +157,14 @@ void RenderQualityDialog::OnCommand(platform::Dialog &dialog, int id,
     working_.bitsPerPixel = Bit(id - kFirstDepth);
     return;
   }
+  if (platform::CancelOrHelp(dialog, id, "Render quality"))
+    return;
   switch (id) {
   case platform::kIdOk:
     working_.samples = dialog.GetItemText(kSamples);
     working_.threshold = dialog.GetItemText(kThreshold);
     if (ApplyQualityDialog(&dialog, scene_.RenderSettings, working_))
       dialog.EndDialog(1);
-    break;
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Render quality");
     break;
   default:
     break;

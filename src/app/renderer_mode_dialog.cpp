@@ -2,13 +2,12 @@
 
 #include "app/scene.h"
 #include "app/work_space.h"
-#include "platform/help.h"
+#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
 
 using platform::ControlKind;
-using platform::CsDefault;
 using platform::CsDisabled;
 using platform::CsGroup;
 
@@ -34,11 +33,8 @@ platform::DialogTemplate BuildTemplate() {
        "[3DS &ASCII]", 14, 84, 64, 10, CsGroup | CsDisabled},
       {ControlKind::RadioButton, RendererModeDialog::kPolygonSecondButton,
        "[&DXF]", 14, 95, 64, 10, CsDisabled},
-      {ControlKind::PushButton, platform::kIdOk, "OK", 96, 8, 48, 14,
-       CsDefault},
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 96, 26, 48, 14},
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", 96, 44, 48, 14},
   };
+  platform::AddOkCancelHelp(t.controls, 96, 8);
   return t;
 }
 
@@ -64,6 +60,8 @@ bool RendererModeDialog::OnInitDialog(platform::Dialog &dialog) {
 
 void RendererModeDialog::OnCommand(platform::Dialog &dialog, int id,
                                    platform::Notification) {
+  if (platform::CancelOrHelp(dialog, id, "Renderer mode"))
+    return;
   switch (id) {
   case kPovButton:
   case kPolyrayButton:
@@ -78,12 +76,6 @@ void RendererModeDialog::OnCommand(platform::Dialog &dialog, int id,
       changed_ = true;
     }
     dialog.EndDialog(1);
-    break;
-  case platform::kIdCancel:
-    dialog.EndDialog(0);
-    break;
-  case platform::kIdHelp:
-    platform::ShowHelp(platform::kHelpFile, "Renderer mode");
     break;
   default:
     break;
