@@ -10,26 +10,15 @@
 #include "scene/composite.h"
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
+#include "support/menu_items.h"
 
 namespace tav {
 namespace {
 
 using platform::MenuItem;
 
-void Collect(const std::vector<MenuItem> &items,
-             std::vector<const MenuItem *> &commands) {
-  for (const MenuItem &item : items) {
-    if (item.IsPopup())
-      Collect(item.items, commands);
-    else
-      commands.push_back(&item);
-  }
-}
-
 std::vector<const MenuItem *> MenuCommands() {
-  std::vector<const MenuItem *> commands;
-  Collect(MainMenuTemplate().items, commands);
-  return commands;
+  return test::CommandItems(MainMenuTemplate().items);
 }
 
 // Every item of the menu runs a handler or is grayed for having no

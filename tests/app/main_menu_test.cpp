@@ -4,26 +4,15 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "support/menu_items.h"
 
 namespace tav {
 namespace {
 
 using platform::MenuItem;
 
-void Collect(const std::vector<MenuItem> &items,
-             std::vector<const MenuItem *> &commands) {
-  for (const MenuItem &item : items) {
-    if (item.IsPopup())
-      Collect(item.items, commands);
-    else
-      commands.push_back(&item);
-  }
-}
-
 std::vector<const MenuItem *> Commands() {
-  std::vector<const MenuItem *> commands;
-  Collect(MainMenuTemplate().items, commands);
-  return commands;
+  return test::CommandItems(MainMenuTemplate().items);
 }
 
 const MenuItem *Find(int command) {

@@ -36,6 +36,7 @@
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
+#include "support/menu_items.h"
 #include "support/temp_environment.h"
 
 namespace tav {
@@ -559,22 +560,14 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirTopics) {
 // and changes nothing.
 TEST_F(MainWindowTest, NoEnabledItemIsSilent) {
   Add(new Composite);
-  std::vector<int> ids;
-  std::function<void(const std::vector<platform::MenuItem> &)> collect =
-      [&](const std::vector<platform::MenuItem> &items) {
-        for (const platform::MenuItem &item : items) {
-          if (item.IsPopup())
-            collect(item.items);
-          else
-            ids.push_back(item.command);
-        }
-      };
-  collect(MainMenuTemplate().items);
-  for (int id : ids) {
+  for (const platform::MenuItem *item :
+       test::CommandItems(MainMenuTemplate().items)) {
+    const int id = item->command;
     QAction *action = Menu().Action(id);
     ASSERT_NE(action, nullptr) << id;
-    if (action->isEnabled())
+    if (action->isEnabled()) {
       EXPECT_NE(MainCommands::FindCommand(id), nullptr) << id;
+    }
   }
   ASSERT_EQ(MainCommands::FindCommand(kCmdFind), nullptr);
   Commands().Execute(kCmdFind);
