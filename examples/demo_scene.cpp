@@ -11,6 +11,7 @@
 #include "scene/disc.h"
 #include "scene/omni_light.h"
 #include "scene/paraboloid.h"
+#include "scene/placed.h"
 #include "scene/polynomial.h"
 #include "scene/solid_difference.h"
 #include "scene/sphere.h"
@@ -21,18 +22,6 @@ namespace tav {
 namespace {
 
 constexpr float kQuarterTurn = static_cast<float>(std::numbers::pi / 2);
-
-// Named, textured, scaled and moved as the toolbox and the properties
-// dialog would leave it.
-template <typename T>
-T *Made(T *object, std::string_view name, std::string_view texture,
-        const Vector3 &scale, const Vector3 &at) {
-  object->SetName(name);
-  object->SetTexture(texture);
-  object->Scale(scale);
-  object->Translate(at);
-  return object;
-}
 
 } // namespace
 
@@ -49,30 +38,30 @@ std::unique_ptr<Scene> MakeDemoScene() {
   world.SetComments("The demo scene of TAV: every solid primitive, a CSG "
                     "difference,\na camera and two lights.");
 
-  world.Link(Made(new Disc(0.0f, 1.0f), "Floor", "checker_floor", {40, 1, 40},
-                  {0, 0, 0}));
-  world.Link(Made(new Sphere, "Ball", "shiny_red", {2, 2, 2}, {0, 2, 0}));
+  world.Link(Placed(new Disc(0.0f, 1.0f), "Floor", "checker_floor", {40, 1, 40},
+                    {0, 0, 0}));
+  world.Link(Placed(new Sphere, "Ball", "shiny_red", {2, 2, 2}, {0, 2, 0}));
   world.Link(
-      Made(new Cylinder, "Column", "polished_brass", {1, 4, 1}, {-7, 0, 4}));
-  world.Link(Made(new Cone(1.5f, 0.0f), "Spire", "shiny_blue", {1, 3.5f, 1},
-                  {6.5f, 0, 4}));
-  Torus *ring =
-      Made(new Torus(1.5f, 0.4f), "Ring", "shiny_yellow", {1, 1, 1}, {0, 0, 0});
+      Placed(new Cylinder, "Column", "polished_brass", {1, 4, 1}, {-7, 0, 4}));
+  world.Link(Placed(new Cone(1.5f, 0.0f), "Spire", "shiny_blue", {1, 3.5f, 1},
+                    {6.5f, 0, 4}));
+  Torus *ring = Placed(new Torus(1.5f, 0.4f), "Ring", "shiny_yellow", {1, 1, 1},
+                       {0, 0, 0});
   ring->Rotate({kQuarterTurn, 0, 0});
   ring->Translate({-4, 1.9f, -3});
   world.Link(ring);
-  world.Link(Made(new Box, "Crate", "light_wood", {2, 2, 2}, {2.5f, 0, -4}));
-  Paraboloid *bowl = Made(new Paraboloid, "Bowl", "shiny_green",
-                          {1.5f, 1.5f, 1.5f}, {0, 0, 0});
+  world.Link(Placed(new Box, "Crate", "light_wood", {2, 2, 2}, {2.5f, 0, -4}));
+  Paraboloid *bowl = Placed(new Paraboloid, "Bowl", "shiny_green",
+                            {1.5f, 1.5f, 1.5f}, {0, 0, 0});
   world.Link(bowl);
   bowl->Translate({-8, 0, -3});
-  world.Link(Made(new Polynomial("tav_unit_ball"), "Quadric ball",
-                  "shiny_white", {2.5f, 2.5f, 2.5f}, {6, 0, -4}));
+  world.Link(Placed(new Polynomial("tav_unit_ball"), "Quadric ball",
+                    "shiny_white", {2.5f, 2.5f, 2.5f}, {6, 0, -4}));
 
   // A block with a ball-shaped hollow: the difference of two primitives.
   DynArray<REAL_OBJECT *> parts;
-  parts.Add(Made(new Box, "Block", "", {3, 3, 3}, {1.5f, 0, 4}));
-  parts.Add(Made(new Sphere, "Hollow", "", {1.9f, 1.9f, 1.9f}, {3, 3, 5.5f}));
+  parts.Add(Placed(new Box, "Block", "", {3, 3, 3}, {1.5f, 0, 4}));
+  parts.Add(Placed(new Sphere, "Hollow", "", {1.9f, 1.9f, 1.9f}, {3, 3, 5.5f}));
   auto *block = new SolidDifference(parts);
   block->SetName("Carved block");
   block->SetTexture("chrome_metal");

@@ -14,6 +14,7 @@
 #include "scene/cylinder.h"
 #include "scene/disc.h"
 #include "scene/omni_light.h"
+#include "scene/placed.h"
 #include "scene/solid_union.h"
 #include "scene/sphere.h"
 #include "scene/torus.h"
@@ -24,29 +25,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Named, sized and moved as the toolbox and the properties dialog would
-// leave it; an empty texture inherits the group's.
-template <typename T>
-T *Part(T *object, std::string_view name, std::string_view texture,
-        const Vector3 &scale, const Vector3 &at) {
-  object->SetName(name);
-  object->SetTexture(texture);
-  object->Scale(scale);
-  object->Translate(at);
-  return object;
-}
-
 // A 60 x 40 table top, 30 high, on four legs.
 REAL_OBJECT *MakeTable() {
   auto *table = new Composite;
   table->SetName("Table");
   table->SetTexture("light_wood");
-  table->Link(Part(new Box, "Top", "", {60, 3, 40}, {-30, 27, -20}));
+  table->Link(Placed(new Box, "Top", "", {60, 3, 40}, {-30, 27, -20}));
   for (const auto &[x, z] : {std::pair{-26.0f, -16.0f},
                              {26.0f, -16.0f},
                              {-26.0f, 16.0f},
                              {26.0f, 16.0f}})
-    table->Link(Part(new Cylinder, "Leg", "", {2, 27, 2}, {x, 0, z}));
+    table->Link(Placed(new Cylinder, "Leg", "", {2, 27, 2}, {x, 0, z}));
   return table;
 }
 
@@ -55,11 +44,12 @@ REAL_OBJECT *MakeLamp() {
   auto *lamp = new Composite;
   lamp->SetName("Lamp");
   lamp->SetTexture("polished_brass");
-  lamp->Link(Part(new Cylinder, "Foot", "", {8, 2, 8}, {0, 0, 0}));
-  lamp->Link(Part(new Disc(0.0f, 1.0f), "Foot top", "", {8, 1, 8}, {0, 2, 0}));
-  lamp->Link(Part(new Cylinder, "Stem", "", {0.8f, 28, 0.8f}, {0, 2, 0}));
-  lamp->Link(Part(new Cone(1.0f, 0.5f), "Shade", "matte_white", {10, 10, 10},
-                  {0, 28, 0}));
+  lamp->Link(Placed(new Cylinder, "Foot", "", {8, 2, 8}, {0, 0, 0}));
+  lamp->Link(
+      Placed(new Disc(0.0f, 1.0f), "Foot top", "", {8, 1, 8}, {0, 2, 0}));
+  lamp->Link(Placed(new Cylinder, "Stem", "", {0.8f, 28, 0.8f}, {0, 2, 0}));
+  lamp->Link(Placed(new Cone(1.0f, 0.5f), "Shade", "matte_white", {10, 10, 10},
+                    {0, 28, 0}));
   auto *bulb = new OmniLight;
   bulb->SetName("Lamp light");
   bulb->Colour = {255, 236, 200};
@@ -71,12 +61,12 @@ REAL_OBJECT *MakeLamp() {
 // The union of a foot, a body, a collar and a head, 28 high.
 REAL_OBJECT *MakePawn() {
   DynArray<REAL_OBJECT *> parts;
-  parts.Add(Part(new Cylinder, "Foot", "", {9, 2, 9}, {0, 0, 0}));
-  parts.Add(Part(new Disc(0.0f, 1.0f), "Foot top", "", {9, 1, 9}, {0, 2, 0}));
-  parts.Add(Part(new Cone(1.0f, 0.35f), "Body", "", {7, 17, 7}, {0, 2, 0}));
-  parts.Add(Part(new Torus(0.75f, 0.25f), "Collar", "", {4.4f, 4.4f, 4.4f},
-                 {0, 19, 0}));
-  parts.Add(Part(new Sphere, "Head", "", {5, 5, 5}, {0, 23, 0}));
+  parts.Add(Placed(new Cylinder, "Foot", "", {9, 2, 9}, {0, 0, 0}));
+  parts.Add(Placed(new Disc(0.0f, 1.0f), "Foot top", "", {9, 1, 9}, {0, 2, 0}));
+  parts.Add(Placed(new Cone(1.0f, 0.35f), "Body", "", {7, 17, 7}, {0, 2, 0}));
+  parts.Add(Placed(new Torus(0.75f, 0.25f), "Collar", "", {4.4f, 4.4f, 4.4f},
+                   {0, 19, 0}));
+  parts.Add(Placed(new Sphere, "Head", "", {5, 5, 5}, {0, 23, 0}));
   auto *pawn = new SolidUnion(parts);
   pawn->SetName("Pawn");
   pawn->SetTexture("shiny_white");
