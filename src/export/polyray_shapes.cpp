@@ -78,6 +78,25 @@ void WritePolygonList(std::ostream &out, const Polyhedral &mesh) {
                   });
 }
 
+// The header and the opening of a group's or a trimmed surface's object
+// block; gives the texture that its parts inherit.
+std::string OpenPolyrayBlock(std::ostream &out, HAS_TEXTURE &object,
+                             std::string_view inheritedTexture) {
+  WriteObjectHeader(out, object);
+  out << "\nobject\n{\n";
+  return std::string(ExportedTexture(object, inheritedTexture));
+}
+
+// A light's header, its keyword, colour and location.
+void WritePolyrayLightStart(std::ostream &out, LIGHT &light,
+                            std::string_view keyword) {
+  WriteObjectHeader(out, light);
+  out << '\n' << keyword << ' ';
+  WriteColour(out, light.Colour.red, light.Colour.green, light.Colour.blue);
+  out << ", ";
+  WriteVector(out, light.GetLocation());
+}
+
 } // namespace
 
 // Objects without a text of their own.
@@ -110,9 +129,7 @@ void GROUP::ExportPolyray(std::ostream &out,
                           std::string_view inheritedTexture) {
   if (!IsVisible())
     return;
-  WriteObjectHeader(out, *this);
-  out << "\nobject\n{\n";
-  const std::string texture(ExportedTexture(*this, inheritedTexture));
+  const std::string texture = OpenPolyrayBlock(out, *this, inheritedTexture);
   const std::string_view join = PolyrayJoin(*this);
   bool first = true;
   for (REAL_OBJECT *child : Children()) {
@@ -135,9 +152,7 @@ void TRIMMED_SURFACE::ExportPolyray(std::ostream &out,
                                     std::string_view inheritedTexture) {
   if (!IsVisible())
     return;
-  WriteObjectHeader(out, *this);
-  out << "\nobject\n{\n";
-  const std::string texture(ExportedTexture(*this, inheritedTexture));
+  const std::string texture = OpenPolyrayBlock(out, *this, inheritedTexture);
   // Without its surface the solid would stand alone, and it only cuts.
   // A refused surface is only a comment: the solid has nothing to cut.
   if (ChildCount() > 0 && WritesPolyrayText(*Child(0))) {
@@ -154,22 +169,14 @@ void World::ExportPolyray(std::ostream &out, std::string_view) {
 }
 
 void OmniLight::ExportPolyray(std::ostream &out, std::string_view) {
-  WriteObjectHeader(out, *this);
-  out << "\nlight ";
-  WriteColour(out, Colour.red, Colour.green, Colour.blue);
-  out << ", ";
-  WriteVector(out, GetLocation());
+  WritePolyrayLightStart(out, *this, "light");
   out << '\n';
 }
 
 // Polyray's spot light: colour, location, the point it shines at, the
 // tightness of its edge, then the hotspot and falloff angles.
 void SpotLight::ExportPolyray(std::ostream &out, std::string_view) {
-  WriteObjectHeader(out, *this);
-  out << "\nspot_light ";
-  WriteColour(out, Colour.red, Colour.green, Colour.blue);
-  out << ", ";
-  WriteVector(out, GetLocation());
+  WritePolyrayLightStart(out, *this, "spot_light");
   out << ", ";
   WriteVector(out, GetLocation() + Direction());
   out << ", 1, ";
