@@ -37,6 +37,7 @@
 #include "scene/spot_light.h"
 #include "scene/torus.h"
 #include "scene/world.h"
+#include "shown_dialog.h"
 
 namespace tav {
 namespace {
@@ -79,12 +80,7 @@ protected:
   }
 
   void Answer(Script script) {
-    scripts.Add([script](platform::Dialog &dialog) {
-      auto &shown = dynamic_cast<TemplateDialog &>(dialog);
-      shown.Widget()->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.Widget()));
-      script(shown);
-    });
+    test::AddShownScript(scripts, std::move(script));
   }
   void Open(REAL_OBJECT *object, Script script) {
     Answer(std::move(script));

@@ -26,6 +26,7 @@
 #include "platform/qt/template_dialog.h"
 #include "scene/camera.h"
 #include "scene/world.h"
+#include "shown_dialog.h"
 #include "support/temp_environment.h"
 
 namespace tav {
@@ -68,12 +69,7 @@ protected:
   }
 
   void Script(std::function<void(TemplateDialog &)> script) {
-    scripts.Add([script](platform::Dialog &dialog) {
-      auto &shown = dynamic_cast<TemplateDialog &>(dialog);
-      shown.Widget()->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.Widget()));
-      script(shown);
-    });
+    test::AddShownScript(scripts, std::move(script));
   }
 
   void RunRender() {

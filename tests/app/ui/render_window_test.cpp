@@ -22,6 +22,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/template_dialog.h"
+#include "shown_dialog.h"
 #include "support/temp_environment.h"
 
 namespace tav {
@@ -70,10 +71,7 @@ protected:
   // directory under the name.
   void RenderFromDialog(const std::string &name = "DEMO.pov") {
     files.Choose((root_ / "scenes" / name).string());
-    scripts.Add([](platform::Dialog &dialog) {
-      auto &shown = dynamic_cast<TemplateDialog &>(dialog);
-      shown.Widget()->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.Widget()));
+    test::AddShownScript(scripts, [](TemplateDialog &shown) {
       QTest::mouseClick(shown.Item(RenderDialog::kRender), Qt::LeftButton);
     });
     RunRenderDialog(nullptr, TheScene(), records.TheWorkSpace());

@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/template_dialog.h"
+#include "shown_dialog.h"
 
 namespace tav {
 namespace {
@@ -42,12 +43,7 @@ protected:
   }
 
   void Script(std::function<void(TemplateDialog &)> script) {
-    scripts.Add([script](platform::Dialog &dialog) {
-      auto &shown = dynamic_cast<TemplateDialog &>(dialog);
-      shown.Widget()->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.Widget()));
-      script(shown);
-    });
+    test::AddShownScript(scripts, std::move(script));
   }
 
   static QListWidget *ListOf(TemplateDialog &dialog, int id) {

@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/template_dialog.h"
+#include "shown_dialog.h"
 #include "support/temp_environment.h"
 
 namespace tav {
@@ -129,12 +130,7 @@ protected:
         RendererIndex::POV);
   }
   void Script(std::function<void(TemplateDialog &)> script) {
-    scripts.Add([script](platform::Dialog &dialog) {
-      auto &shown = dynamic_cast<TemplateDialog &>(dialog);
-      shown.Widget()->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.Widget()));
-      script(shown);
-    });
+    test::AddShownScript(scripts, std::move(script));
   }
   static TexturePreview *PreviewOf(TemplateDialog &dialog) {
     return dialog.Widget()->findChild<TexturePreview *>();
