@@ -6,6 +6,7 @@
 
 #include "app/scene.h"
 #include "geometry/dyn_array.h"
+#include "object_list.h"
 #include "scene/arc3d.h"
 #include "scene/area_light.h"
 #include "scene/bezier_patch.h"
@@ -54,13 +55,6 @@ T *Placed(T *object, const Vector3 &scale, const Vector3 &turn,
   object->Rotate(turn);
   object->Translate(at);
   return object;
-}
-
-DynArray<REAL_OBJECT *> ListOf(std::initializer_list<REAL_OBJECT *> objects) {
-  DynArray<REAL_OBJECT *> list;
-  for (REAL_OBJECT *object : objects)
-    list.Add(object);
-  return list;
 }
 
 BezierPatch::ControlNet PatchNet(const Vector3 &corner, float bulge) {
@@ -172,20 +166,20 @@ std::unique_ptr<Scene> MakeGoldenScene() {
   // Nested CSG: a block with a hole made of the union of two shapes, and
   // an intersection.
   auto *hole = new SolidUnion(
-      ListOf({Placed(Named(new Sphere, "Bore"), {1.2f, 1.2f, 1.2f}, {},
-                     {0.0f, -5.0f, 9.0f}),
-              Placed(Named(new Cylinder, "Shaft"), {0.5f, 4.0f, 0.5f}, {},
-                     {0.0f, -7.0f, 9.0f})}));
-  auto *block = new SolidDifference(ListOf(
+      test::ObjectList({Placed(Named(new Sphere, "Bore"), {1.2f, 1.2f, 1.2f},
+                               {}, {0.0f, -5.0f, 9.0f}),
+                        Placed(Named(new Cylinder, "Shaft"), {0.5f, 4.0f, 0.5f},
+                               {}, {0.0f, -7.0f, 9.0f})}));
+  auto *block = new SolidDifference(test::ObjectList(
       {Placed(Named(new Box, "Block"), {3, 2, 3}, {}, {-1.5f, -6.0f, 7.5f}),
        hole}));
   block->SetTexture("chrome_metal");
   world.Link(block);
   world.Link(new SolidIntersection(
-      ListOf({Placed(Named(new Sphere, "Lens A"), {1.5f, 1.5f, 1.5f}, {},
-                     {-10.0f, 5.0f, 8.0f}),
-              Placed(Named(new Sphere, "Lens B"), {1.5f, 1.5f, 1.5f}, {},
-                     {-9.0f, 5.0f, 8.0f})})));
+      test::ObjectList({Placed(Named(new Sphere, "Lens A"), {1.5f, 1.5f, 1.5f},
+                               {}, {-10.0f, 5.0f, 8.0f}),
+                        Placed(Named(new Sphere, "Lens B"), {1.5f, 1.5f, 1.5f},
+                               {}, {-9.0f, 5.0f, 8.0f})})));
 
   auto *blob = Named(new Blob, "Drops");
   blob->Threshold = 0.6f;
@@ -235,8 +229,8 @@ std::unique_ptr<Scene> MakeGoldenScene() {
   auto *lone = Named(new Composite, "Lone");
   lone->SetTexture("shiny_blue");
   world.Link(lone);
-  lone->Link(Placed(Named(new Sphere, "Left"), {1, 1, 1}, {},
-                    {-6.0f, 8.0f, 10.0f}));
+  lone->Link(
+      Placed(Named(new Sphere, "Left"), {1, 1, 1}, {}, {-6.0f, 8.0f, 10.0f}));
   Sphere *gone = Named(new Sphere, "Gone");
   gone->SetHidden(true);
   lone->Link(gone);
@@ -246,7 +240,7 @@ std::unique_ptr<Scene> MakeGoldenScene() {
   hiddenB->SetHidden(true);
   auto *nothing = new Composite;
   nothing->SetName("Nothing");
-  nothing->Link(new SolidUnion(ListOf({hiddenA, hiddenB})));
+  nothing->Link(new SolidUnion(test::ObjectList({hiddenA, hiddenB})));
   world.Link(nothing);
 
   // Triangles without an area as written: corners on a line, a corner
@@ -262,12 +256,12 @@ std::unique_ptr<Scene> MakeGoldenScene() {
   auto *melt = Named(new Blob, "Melt");
   melt->Threshold = 0.5f;
   world.Link(melt);
-  melt->Link(Placed(Named(new Sphere, "Drop A"), {1, 1, 1}, {},
-                    {8.0f, 8.0f, 10.0f}));
+  melt->Link(
+      Placed(Named(new Sphere, "Drop A"), {1, 1, 1}, {}, {8.0f, 8.0f, 10.0f}));
   melt->Link(Placed(Named(new Sphere, "Drop B"), {1, 0.5f, 1}, {},
                     {9.5f, 8.0f, 10.0f}));
-  melt->Link(Placed(Named(new Box, "Beside"), {1, 1, 1}, {},
-                    {11.0f, 7.5f, 10.0f}));
+  melt->Link(
+      Placed(Named(new Box, "Beside"), {1, 1, 1}, {}, {11.0f, 7.5f, 10.0f}));
 
   // A turn whose decomposition leaves rounding noise in the shear.
   world.Link(Placed(Named(new Box, "Turned"), {3, 3, 3},

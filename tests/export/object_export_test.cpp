@@ -9,6 +9,7 @@
 #include "export/pov_support.h"
 #include "export/pov_text_mode.h"
 #include "geometry/dyn_array.h"
+#include "object_list.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"
 #include "scene/composite.h"
@@ -51,13 +52,6 @@ Sphere *NamedSphere(std::string_view name) {
   auto *sphere = new Sphere;
   sphere->SetName(name);
   return sphere;
-}
-
-DynArray<REAL_OBJECT *> ListOf(std::initializer_list<REAL_OBJECT *> objects) {
-  DynArray<REAL_OBJECT *> list;
-  for (REAL_OBJECT *object : objects)
-    list.Add(object);
-  return list;
 }
 
 // The objects read the program's display settings.
@@ -154,7 +148,7 @@ TEST_F(ObjectExportTest, ASpotLightPointsAlongItsAxis) {
 
 TEST_F(ObjectExportTest, PolyrayJoinsTheChildrenOfAGroup) {
   SolidUnion three(
-      ListOf({NamedSphere("A"), NamedSphere("B"), NamedSphere("C")}));
+      test::ObjectList({NamedSphere("A"), NamedSphere("B"), NamedSphere("C")}));
   const std::string text = Text(three, &REAL_OBJECT::ExportPolyray);
   std::ostringstream sphere;
   three.Child(0)->ExportPolyray(sphere, "");
@@ -178,7 +172,7 @@ TEST_F(ObjectExportTest, PolyrayJoinsTheChildrenOfAGroup) {
             "\n// Object type: Union\n// Name: 'or'\nobject\n{\n" + child("C") +
                 "}\n");
 
-  SolidUnion one(ListOf({NamedSphere("A")}));
+  SolidUnion one(test::ObjectList({NamedSphere("A")}));
   EXPECT_EQ(Text(one, &REAL_OBJECT::ExportPolyray).find("\n+"),
             std::string::npos);
   Composite empty;
@@ -200,7 +194,7 @@ TEST_F(ObjectExportTest, TheJoinOfEveryGroup) {
 }
 
 TEST_F(ObjectExportTest, RayceDifferenceOfOneChild) {
-  SolidDifference difference(ListOf({NamedSphere("A")}));
+  SolidDifference difference(test::ObjectList({NamedSphere("A")}));
   const std::string text = Text(difference, &REAL_OBJECT::ExportRayce);
   EXPECT_EQ(text.rfind("\n// Object type: Difference\n// Name: 'and not'"
                        "\nintersection\n{\n\n// Object type: Sphere",

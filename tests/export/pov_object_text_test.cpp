@@ -16,6 +16,7 @@
 #include "export/pov_support.h"
 #include "export/pov_text_mode.h"
 #include "geometry/dyn_array.h"
+#include "object_list.h"
 #include "scene/bezier_patch.h"
 #include "scene/blob.h"
 #include "scene/box.h"
@@ -63,13 +64,6 @@ Sphere *SphereAt(std::string_view name, const Vector3 &at,
   sphere->Translate(at);
   sphere->SetHidden(hidden);
   return sphere;
-}
-
-DynArray<REAL_OBJECT *> ListOf(std::initializer_list<REAL_OBJECT *> objects) {
-  DynArray<REAL_OBJECT *> list;
-  for (REAL_OBJECT *object : objects)
-    list.Add(object);
-  return list;
 }
 
 Polyhedral *MeshOf(const char *triangles) {
@@ -151,9 +145,9 @@ TEST_F(PovObjectTextTest, GroupsOfFewerThanTwoWrittenObjects) {
   } cases[] = {
       {"a union with one visible child",
        [] {
-         return new SolidUnion(
-             ListOf({SphereAt("A", {}, true), SphereAt("B", {1, 0, 0}),
-                     SphereAt("C", {2, 0, 0}, true)}));
+         return new SolidUnion(test::ObjectList(
+             {SphereAt("A", {}, true), SphereAt("B", {1, 0, 0}),
+              SphereAt("C", {2, 0, 0}, true)}));
        },
        "\nobject\n{\n// Object type: Sphere\n// Name: B", 1},
       {"a composite of a hidden sphere and a wire",
@@ -167,8 +161,8 @@ TEST_F(PovObjectTextTest, GroupsOfFewerThanTwoWrittenObjects) {
       {"a composite whose inner union writes nothing",
        [] {
          auto *group = new Composite;
-         group->Link(new SolidUnion(
-             ListOf({SphereAt("A", {}, true), SphereAt("B", {}, true)})));
+         group->Link(new SolidUnion(test::ObjectList(
+             {SphereAt("A", {}, true), SphereAt("B", {}, true)})));
          group->Link(SphereAt("C", {}));
          return group;
        },
