@@ -10,11 +10,11 @@
 #include "app/state.h"
 #include "manipulation/control.h"
 #include "manipulation/hotspot_procedure.h"
-#include "platform/drawing_window.h"
 #include "platform/recording_device_context.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"
 #include "scene/scene_test_objects.h"
+#include "support/segment_window.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 
@@ -23,27 +23,9 @@ namespace {
 
 using Segment = platform::RecordingDeviceContext::Segment;
 
-// A viewport window whose contexts keep every segment drawn.
-class FakeViewWindow : public platform::DrawingWindow {
+// A recording viewport window that checks the XOR pictures of a drag.
+class FakeViewWindow : public test::SegmentWindow {
 public:
-  struct Context : platform::RecordingDeviceContext {
-    explicit Context(FakeViewWindow &w) : window(w) {}
-    ~Context() override {
-      for (const Segment &s : Segments())
-        window.segments.push_back(s);
-    }
-    FakeViewWindow &window;
-  };
-  std::string ClassName() const override { return "Viewport"; }
-  std::string Title() const override { return ""; }
-  std::unique_ptr<platform::DeviceContext> GetDC() override {
-    return std::make_unique<Context>(*this);
-  }
-  void Invalidate() override {}
-  void RedrawNow() override {}
-  int ClientWidth() const override { return 200; }
-  int ClientHeight() const override { return 100; }
-
   // True when every XOR segment was drawn an even number of times: the XOR
   // pictures of the drag have all been taken away again.
   bool XorBalanced() const {
@@ -62,8 +44,6 @@ public:
       n += s.op == platform::RasterOp::Xor;
     return n;
   }
-
-  std::vector<Segment> segments;
 };
 
 class CoordinateLog : public platform::Window {

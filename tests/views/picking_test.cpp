@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "manipulation/control.h"
-#include "platform/drawing_window.h"
-#include "platform/recording_device_context.h"
 #include "platform/registered_messages.h"
 #include "scene/composite.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
+#include "support/segment_window.h"
 #include "views/camera_view.h"
 #include "views/draw_scene.h"
 #include "views/parallel_views.h"
@@ -45,30 +44,6 @@ public:
   }
   std::vector<Message> received;
   std::vector<Vector3> points;
-};
-
-// A viewport window whose contexts add what is drawn to one list.
-class FakeViewWindow : public platform::DrawingWindow {
-public:
-  struct Context : platform::RecordingDeviceContext {
-    explicit Context(FakeViewWindow &w) : window(w) {}
-    ~Context() override {
-      for (const auto &s : Segments())
-        window.segments.push_back(s);
-    }
-    FakeViewWindow &window;
-  };
-  std::string ClassName() const override { return "Viewport"; }
-  std::string Title() const override { return ""; }
-  std::unique_ptr<platform::DeviceContext> GetDC() override {
-    return std::make_unique<Context>(*this);
-  }
-  void Invalidate() override { ++invalidated; }
-  void RedrawNow() override {}
-  int ClientWidth() const override { return 200; }
-  int ClientHeight() const override { return 100; }
-  std::vector<platform::RecordingDeviceContext::Segment> segments;
-  int invalidated = 0;
 };
 
 class PickingTest : public test::ViewTest {
@@ -337,7 +312,7 @@ TEST_F(PickingTest, AGroupFoundWithGroupsInsideItIsTakenAlone) {
 }
 
 TEST_F(PickingTest, SelectionChangesAreDrawnInEveryViewWithAWindow) {
-  FakeViewWindow window;
+  test::SegmentWindow window;
   view_->hwnd = &window;
   TestShape *square = Square(0, 0, 20);
   ObjectSelection &selection = state().EnsureSelection();
