@@ -19,6 +19,7 @@
 #include "export/targa_image.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/qt/abandon_process.h"
 #include "platform/qt/qt_safe_write.h"
 
 namespace tav {
@@ -243,15 +244,7 @@ void RenderWindow::Detach() {
   process_ = nullptr;
   clock_->stop();
   cancel_->setEnabled(false);
-  if (process == nullptr)
-    return;
-  process->disconnect(this);
-  if (process->state() == QProcess::NotRunning) {
-    process->deleteLater();
-    return;
-  }
-  connect(process, &QProcess::finished, process, &QObject::deleteLater);
-  process->kill();
+  platform::qt::AbandonProcess(process, this);
 }
 
 void RenderWindow::ReadOutput() {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "export/private_temporary_file.h"
+#include "platform/qt/abandon_process.h"
 #include "platform/qt/qt_safe_write.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widget_window.h"
@@ -150,16 +151,7 @@ void TexturePreview::StopRender() {
   renderingCache_.clear();
   QProcess *process = process_;
   process_ = nullptr;
-  if (process == nullptr)
-    return;
-  process->disconnect(this);
-  if (process->state() == QProcess::NotRunning) {
-    process->deleteLater();
-    return;
-  }
-  connect(process, &QProcess::finished, process,
-          [process, directory] { process->deleteLater(); });
-  process->kill();
+  platform::qt::AbandonProcess(process, this, std::move(directory));
 }
 
 void TexturePreview::OnRenderEnded(bool succeeded) {
