@@ -6,7 +6,6 @@
 
 #include "app/scene.h"
 #include "geometry/dyn_array.h"
-#include "object_list.h"
 #include "scene/arc3d.h"
 #include "scene/area_light.h"
 #include "scene/bezier_patch.h"
@@ -36,6 +35,7 @@
 #include "scene/torus.h"
 #include "scene/tube_light.h"
 #include "scene/world.h"
+#include "support/object_list.h"
 
 namespace tav::test {
 namespace {
@@ -166,20 +166,20 @@ std::unique_ptr<Scene> MakeGoldenScene() {
   // Nested CSG: a block with a hole made of the union of two shapes, and
   // an intersection.
   auto *hole = new SolidUnion(
-      test::ObjectList({Placed(Named(new Sphere, "Bore"), {1.2f, 1.2f, 1.2f},
-                               {}, {0.0f, -5.0f, 9.0f}),
-                        Placed(Named(new Cylinder, "Shaft"), {0.5f, 4.0f, 0.5f},
-                               {}, {0.0f, -7.0f, 9.0f})}));
-  auto *block = new SolidDifference(test::ObjectList(
+      test::ListOf({Placed(Named(new Sphere, "Bore"), {1.2f, 1.2f, 1.2f}, {},
+                           {0.0f, -5.0f, 9.0f}),
+                    Placed(Named(new Cylinder, "Shaft"), {0.5f, 4.0f, 0.5f}, {},
+                           {0.0f, -7.0f, 9.0f})}));
+  auto *block = new SolidDifference(test::ListOf(
       {Placed(Named(new Box, "Block"), {3, 2, 3}, {}, {-1.5f, -6.0f, 7.5f}),
        hole}));
   block->SetTexture("chrome_metal");
   world.Link(block);
   world.Link(new SolidIntersection(
-      test::ObjectList({Placed(Named(new Sphere, "Lens A"), {1.5f, 1.5f, 1.5f},
-                               {}, {-10.0f, 5.0f, 8.0f}),
-                        Placed(Named(new Sphere, "Lens B"), {1.5f, 1.5f, 1.5f},
-                               {}, {-9.0f, 5.0f, 8.0f})})));
+      test::ListOf({Placed(Named(new Sphere, "Lens A"), {1.5f, 1.5f, 1.5f}, {},
+                           {-10.0f, 5.0f, 8.0f}),
+                    Placed(Named(new Sphere, "Lens B"), {1.5f, 1.5f, 1.5f}, {},
+                           {-9.0f, 5.0f, 8.0f})})));
 
   auto *blob = Named(new Blob, "Drops");
   blob->Threshold = 0.6f;
@@ -240,7 +240,7 @@ std::unique_ptr<Scene> MakeGoldenScene() {
   hiddenB->SetHidden(true);
   auto *nothing = new Composite;
   nothing->SetName("Nothing");
-  nothing->Link(new SolidUnion(test::ObjectList({hiddenA, hiddenB})));
+  nothing->Link(new SolidUnion(test::ListOf({hiddenA, hiddenB})));
   world.Link(nothing);
 
   // Triangles without an area as written: corners on a line, a corner

@@ -9,7 +9,6 @@
 #include "export/pov_support.h"
 #include "export/pov_text_mode.h"
 #include "geometry/dyn_array.h"
-#include "object_list.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"
 #include "scene/composite.h"
@@ -23,6 +22,7 @@
 #include "scene/spot_light.h"
 #include "scene/surface_solid_difference.h"
 #include "scene/world.h"
+#include "support/object_list.h"
 
 namespace tav {
 namespace {
@@ -148,7 +148,7 @@ TEST_F(ObjectExportTest, ASpotLightPointsAlongItsAxis) {
 
 TEST_F(ObjectExportTest, PolyrayJoinsTheChildrenOfAGroup) {
   SolidUnion three(
-      test::ObjectList({NamedSphere("A"), NamedSphere("B"), NamedSphere("C")}));
+      test::ListOf({NamedSphere("A"), NamedSphere("B"), NamedSphere("C")}));
   const std::string text = Text(three, &REAL_OBJECT::ExportPolyray);
   std::ostringstream sphere;
   three.Child(0)->ExportPolyray(sphere, "");
@@ -172,7 +172,7 @@ TEST_F(ObjectExportTest, PolyrayJoinsTheChildrenOfAGroup) {
             "\n// Object type: Union\n// Name: 'or'\nobject\n{\n" + child("C") +
                 "}\n");
 
-  SolidUnion one(test::ObjectList({NamedSphere("A")}));
+  SolidUnion one(test::ListOf({NamedSphere("A")}));
   EXPECT_EQ(Text(one, &REAL_OBJECT::ExportPolyray).find("\n+"),
             std::string::npos);
   Composite empty;
@@ -194,7 +194,7 @@ TEST_F(ObjectExportTest, TheJoinOfEveryGroup) {
 }
 
 TEST_F(ObjectExportTest, RayceDifferenceOfOneChild) {
-  SolidDifference difference(test::ObjectList({NamedSphere("A")}));
+  SolidDifference difference(test::ListOf({NamedSphere("A")}));
   const std::string text = Text(difference, &REAL_OBJECT::ExportRayce);
   EXPECT_EQ(text.rfind("\n// Object type: Difference\n// Name: 'and not'"
                        "\nintersection\n{\n\n// Object type: Sphere",

@@ -16,7 +16,6 @@
 #include "export/pov_support.h"
 #include "export/pov_text_mode.h"
 #include "geometry/dyn_array.h"
-#include "object_list.h"
 #include "scene/bezier_patch.h"
 #include "scene/blob.h"
 #include "scene/box.h"
@@ -30,6 +29,7 @@
 #include "scene/sphere.h"
 #include "scene/surface_solid_difference.h"
 #include "scene/surface_solid_intersection.h"
+#include "support/object_list.h"
 
 namespace tav {
 namespace {
@@ -145,9 +145,9 @@ TEST_F(PovObjectTextTest, GroupsOfFewerThanTwoWrittenObjects) {
   } cases[] = {
       {"a union with one visible child",
        [] {
-         return new SolidUnion(test::ObjectList(
-             {SphereAt("A", {}, true), SphereAt("B", {1, 0, 0}),
-              SphereAt("C", {2, 0, 0}, true)}));
+         return new SolidUnion(
+             test::ListOf({SphereAt("A", {}, true), SphereAt("B", {1, 0, 0}),
+                           SphereAt("C", {2, 0, 0}, true)}));
        },
        "\nobject\n{\n// Object type: Sphere\n// Name: B", 1},
       {"a composite of a hidden sphere and a wire",
@@ -161,8 +161,8 @@ TEST_F(PovObjectTextTest, GroupsOfFewerThanTwoWrittenObjects) {
       {"a composite whose inner union writes nothing",
        [] {
          auto *group = new Composite;
-         group->Link(new SolidUnion(test::ObjectList(
-             {SphereAt("A", {}, true), SphereAt("B", {}, true)})));
+         group->Link(new SolidUnion(
+             test::ListOf({SphereAt("A", {}, true), SphereAt("B", {}, true)})));
          group->Link(SphereAt("C", {}));
          return group;
        },

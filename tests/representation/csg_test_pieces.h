@@ -11,6 +11,7 @@
 #include "scene/group.h"
 #include "scene/polygon3d.h"
 #include "scene/solid_difference.h"
+#include "support/object_list.h"
 
 namespace tav::test {
 
@@ -64,14 +65,6 @@ public:
   bool removeEverything = false;
   int calls = 0;
 };
-
-inline DynArray<REAL_OBJECT *>
-ListOf(std::initializer_list<REAL_OBJECT *> objects) {
-  DynArray<REAL_OBJECT *> list;
-  for (REAL_OBJECT *o : objects)
-    list.Add(o);
-  return list;
-}
 
 // A difference that counts the questions its pieces ask.
 class CountingDifference : public SolidDifference {

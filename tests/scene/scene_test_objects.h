@@ -11,6 +11,7 @@
 #include "scene/light.h"
 #include "scene/pick_collector.h"
 #include "scene/solid.h"
+#include "support/object_list.h"
 #include "views/canvas.h"
 
 namespace tav::test {
@@ -90,14 +91,6 @@ public:
   bool singleClick = false;
   std::vector<REAL_OBJECT *> found;
 };
-
-inline DynArray<REAL_OBJECT *>
-ListOf(std::initializer_list<REAL_OBJECT *> objects) {
-  DynArray<REAL_OBJECT *> list;
-  for (REAL_OBJECT *o : objects)
-    list.Add(o);
-  return list;
-}
 
 inline std::vector<REAL_OBJECT *> ChildrenOf(const GROUP &group) {
   return {group.Children().begin(), group.Children().end()};

@@ -9,7 +9,7 @@ namespace tav::test {
 
 // The objects in a list, as constructs and meshes take their parts.
 inline DynArray<REAL_OBJECT *>
-ObjectList(std::initializer_list<REAL_OBJECT *> objects) {
+ListOf(std::initializer_list<REAL_OBJECT *> objects) {
   DynArray<REAL_OBJECT *> list;
   for (REAL_OBJECT *object : objects)
     list.Add(object);
