@@ -26,9 +26,7 @@ namespace {
 // How often a scene sent by a later start waits for a modal dialog to end.
 constexpr int kModalRetryMs = 250;
 
-QRect ToQRect(const platform::Rect &r) {
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
+using platform::qt::ToQRect;
 
 } // namespace
 

@@ -9,22 +9,14 @@
 #include "app/prompt_strings.h"
 #include "app/state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/shade_line.h"
 #include "scene/real_object.h"
 
 namespace tav {
 namespace {
 
-QFrame *ShadeLine(QWidget *parent, bool vertical) {
-  auto *line = new QFrame(parent);
-  line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  line->setLineWidth(1);
-  return line;
-}
-
-QRect ToQRect(const platform::Rect &r) {
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
+using platform::qt::ShadeLine;
+using platform::qt::ToQRect;
 
 } // namespace
 

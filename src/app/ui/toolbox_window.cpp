@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/shade_line.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/registered_messages.h"
 #include "platform/window_class.h"
@@ -12,13 +13,7 @@ namespace {
 
 constexpr std::string_view kToolboxClass = "Toolbox";
 
-QFrame *ShadeLine(QWidget *parent, bool vertical) {
-  auto *line = new QFrame(parent);
-  line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  line->setLineWidth(1);
-  return line;
-}
+using platform::qt::ShadeLine;
 
 void KeepMnemonicsInside(platform::Dialog *dialog) {
   if (auto *templateDialog =

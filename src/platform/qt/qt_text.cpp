@@ -27,4 +27,8 @@ ColorRef FromQColor(const QColor &color) {
   return Rgb(color.red(), color.green(), color.blue());
 }
 
+QRect ToQRect(const Rect &rect) {
+  return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
 } // namespace tav::platform::qt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include <string>
@@ -19,5 +20,7 @@ QString DisplayText(std::string_view text);
 
 QColor ToQColor(ColorRef color);
 ColorRef FromQColor(const QColor &color);
+
+QRect ToQRect(const Rect &rect);
 
 } // namespace tav::platform::qt
