@@ -88,10 +88,18 @@ std::vector<std::string> ProblemLines(const std::string &log) {
   std::vector<std::string> problems;
   std::istringstream lines(log);
   std::string line;
+  bool continues = false;
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r')
       line.pop_back();
-    if (IsProblemLine(line))
+    // POV-Ray breaks long messages into lines that go on with a blank (the
+    // name it could not find is often there).
+    if (continues && !line.empty() && line[0] == ' ') {
+      problems.back() += line;
+      continue;
+    }
+    continues = IsProblemLine(line);
+    if (continues)
       problems.push_back(line);
   }
   return problems;

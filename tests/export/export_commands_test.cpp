@@ -420,6 +420,11 @@ TEST_F(PovRenderTest, ProblemsOfTheRendererAreReported) {
   options.output = (root_ / "broken.png").string();
   EXPECT_EQ(RenderSceneCommand(*scene_, options, *renderers_, out, err), 1);
   EXPECT_NE(err.str().find("Parse Error"), std::string::npos) << err.str();
+  // POV-Ray breaks its long messages into lines; the name it could not
+  // find is on the second line.
+  EXPECT_NE(err.str().find("undeclared identifier 'no_such_texture'"),
+            std::string::npos)
+      << err.str();
   EXPECT_FALSE(fs::exists(root_ / "broken.png"));
   EXPECT_EQ(out.str(), "");
 }
