@@ -8,7 +8,6 @@
 namespace tav {
 namespace {
 
-constexpr std::string_view kShapes[] = {"ply"};
 constexpr std::string_view kHeightFields[] = {"ihf"};
 constexpr std::string_view kObjects[] = {"inc"};
 
@@ -28,7 +27,7 @@ std::span<const std::string_view> CategoryExtensions(TextBlockCategory category,
   case TextBlockCategory::Textures:
     return DialectFor(renderer).textureFiles;
   case TextBlockCategory::Shapes:
-    return kShapes;
+    return DialectFor(renderer).shapeFiles;
   case TextBlockCategory::HeightFields:
     return kHeightFields;
   case TextBlockCategory::Objects:

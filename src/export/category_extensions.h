@@ -10,8 +10,8 @@ namespace tav {
 
 // The extensions (without the dot) of the include files that hold the
 // category's declarations for the renderer: "tex", "ply", "ihf" and "inc".
-// POV-Ray keeps its own textures in ".inc" files too, so its textures come
-// from both "tex" and "inc" files.
+// POV-Ray keeps its own textures and polynomial shapes in ".inc" files too,
+// so they come from both "tex" or "ply" and "inc" files.
 std::span<const std::string_view> CategoryExtensions(TextBlockCategory category,
                                                      RendererIndex renderer);
 

@@ -36,9 +36,12 @@ constexpr std::string_view kPolyrayNames[] = {"polyray"};
 constexpr std::string_view kVividNames[] = {"vivid"};
 constexpr std::string_view kRayceNames[] = {"rayce"};
 
-// POV-Ray keeps its own textures in ".inc" files too.
+// POV-Ray keeps its own textures and polynomial shapes (shapesq.inc) in
+// ".inc" files too.
 constexpr std::string_view kPovTextureFiles[] = {"tex", "inc"};
 constexpr std::string_view kTextureFiles[] = {"tex"};
+constexpr std::string_view kPovShapeFiles[] = {"ply", "inc"};
+constexpr std::string_view kShapeFiles[] = {"ply"};
 
 constexpr RendererDialect kDialects[kRendererCount] = {
     {
@@ -51,6 +54,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .executable = "povray",
         .defaultShapeComment = "// REAL_OBJECT::ShapeToPOV(ofstream& outfile);",
         .textureFiles = kPovTextureFiles,
+        .shapeFiles = kPovShapeFiles,
         .includeText = &DefaultPovIncludeText,
         .hazeText = "fog { color rgb <0.8, 0.8, 0.8> distance 100 }",
         .backgroundText = "background { color rgb <0.8, 0.8, 0.8> }",
@@ -73,6 +77,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .defaultShapeComment =
             "// REAL_OBJECT::ShapeToPolyray(ofstream& outfile);",
         .textureFiles = kTextureFiles,
+        .shapeFiles = kShapeFiles,
         .includeText = &PolyrayIncludeText,
         .hazeText = "haze 0.8, 100, color <0.8, 0.8, 0.8>",
         .backgroundText = "background <0.8, 0.8, 0.8>",
@@ -95,6 +100,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .defaultShapeComment =
             "// REAL_OBJECT::ShapeToVivid(ofstream& outfile);",
         .textureFiles = kTextureFiles,
+        .shapeFiles = kShapeFiles,
         .includeText = &VividIncludeText,
         .hazeText = "haze 0.8",
         .backgroundText = "background 0.8 0.8 0.8",
@@ -117,6 +123,7 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .defaultShapeComment =
             "// REAL_OBJECT::ShapeToRayce(ofstream& outfile);",
         .textureFiles = kTextureFiles,
+        .shapeFiles = kShapeFiles,
         .includeText = &RayceIncludeText,
         // Rayce's file has no place for a haze.
         .hazeText = "",

@@ -40,8 +40,10 @@ struct RendererDialect {
   std::string_view executable;
   // What stands for a shape the renderer cannot be given.
   std::string_view defaultShapeComment;
-  // The extensions of the include files that hold its textures.
+  // The extensions of the include files that hold its textures and its
+  // polynomial shapes.
   std::span<const std::string_view> textureFiles;
+  std::span<const std::string_view> shapeFiles;
   // The texts of a new scene: include lines, haze and background.
   std::string (*includeText)();
   std::string_view hazeText;

@@ -30,7 +30,8 @@ TEST_F(TextBlockLibrariesTest, PatternAndFilesOfEachCategory) {
        C::Textures,
        "*.tex;*.inc",
        {"a.tex", "b.inc", "C.TEX"}},
-      {RendererIndex::POV, C::Shapes, "*.ply", {}},
+      {RendererIndex::POV, C::Shapes, "*.ply;*.inc", {"b.inc"}},
+      {RendererIndex::Polyray, C::Shapes, "*.ply", {}},
       {RendererIndex::POV, C::Objects, "*.inc", {"b.inc"}},
       {RendererIndex::Polyray, C::Textures, "*.tex", {"a.tex", "C.TEX"}},
       {RendererIndex::Polyray, C::HeightFields, "*.ihf", {}},
@@ -149,6 +150,16 @@ TEST(InstalledIncludeFilesTest, PovRayTexturesAreOffered) {
   EXPECT_EQ(text.rfind("pigment {\r\n", 0), 0u) << text;
   EXPECT_NE(text.find("color_map { Red_Marble_Map }"), std::string::npos);
   EXPECT_EQ(text.find('#'), std::string::npos);
+
+  // The polynomial shapes of shapesq.inc, for the polynomial button.
+  TextBlockLibraries shapes;
+  shapes.SetCurrentCategory(C::Shapes);
+  const Names shapeFiles = shapes.LibraryFileNames(pov);
+  shapes.ScanLibraries(shapeFiles, pov);
+  for (const char *name : {"Bicorn", "Piriform", "Steiner_Surface"}) {
+    std::size_t at = 0, index = 0;
+    EXPECT_TRUE(shapes.FindTextBlock(name, at, index)) << name;
+  }
 }
 
 } // namespace
