@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -76,6 +75,15 @@ MainWindow::MainWindow(QWidget *parent)
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this,
           [this] { commands_.CancelPointPick(); });
+  // Enter reaches the main window wherever the focus is, the toolbox's
+  // buttons (which would take it as a press) included.
+  for (const QKeySequence key :
+       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto *enter = new QShortcut(key, this);
+    enter->setContext(Qt::WindowShortcut);
+    connect(enter, &QShortcut::activated, this,
+            [this] { commands_.ExecuteAccelerator(kCmdObjectProperties); });
+  }
 
   InstallObjectPropertiesDialog();
 
@@ -208,17 +216,6 @@ platform::LResult MainWindow::OnMessage(unsigned message, platform::WParam,
     return 1;
   }
   return 0;
-}
-
-void MainWindow::keyPressEvent(QKeyEvent *event) {
-  const bool enter =
-      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  if (enter && modifiers == Qt::NoModifier) {
-    commands_.ExecuteAccelerator(kCmdObjectProperties);
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -61,8 +61,6 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
-  // Enter that no child window took opens the selection's properties.
-  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   class ClientArea;

@@ -23,6 +23,9 @@ TEST(MainWindowPropertiesTest, EnterOpensTheFirstSelectedObject) {
   ScopedProgramRecords records;
   platform::ScopedMessageBoxRecorder boxes;
   auto window = std::make_unique<MainWindow>();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   std::vector<REAL_OBJECT *> opened;
   PropertiesDialogRunner previous =
       SetPropertiesDialogRunner([&](platform::WindowHandle owner) {
@@ -30,7 +33,7 @@ TEST(MainWindowPropertiesTest, EnterOpensTheFirstSelectedObject) {
         opened.push_back(TheState().PropertiesObject);
       });
 
-  QTest::keyClick(window.get(), Qt::Key_Return);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Return);
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(boxes.Records().empty());
 
@@ -41,8 +44,8 @@ TEST(MainWindowPropertiesTest, EnterOpensTheFirstSelectedObject) {
   ObjectSelection &selection = records.TheState().EnsureSelection();
   selection.Select(first);
   selection.Select(second);
-  QTest::keyClick(window.get(), Qt::Key_Return);
-  QTest::keyClick(window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(opened, (std::vector<REAL_OBJECT *>{first, first}));
   SetPropertiesDialogRunner(std::move(previous));
   window.reset();

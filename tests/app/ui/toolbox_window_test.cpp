@@ -9,11 +9,13 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "app/main_menu.h"
 #include "app/message_bar_texts.h"
 #include "app/mode_palette.h"
 #include "app/object_library.h"
+#include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/prompt_strings.h"
 #include "app/scene.h"
@@ -195,6 +197,29 @@ TEST_F(ToolboxWindowTest, AClickInACameraViewMakesNothing) {
                     QPoint(100, 100));
   EXPECT_EQ(TheWorld().ChildCount(), 0u);
   ClickAt(kFrontSlot, {10, 10, 0});
+  EXPECT_EQ(TheWorld().ChildCount(), 1u);
+}
+
+// Enter opens the selection's properties also while a toolbox button has
+// the keyboard focus, as it has after making objects with it.
+TEST_F(ToolboxWindowTest, EnterOpensThePropertiesFromTheToolbox) {
+  Press(PageKind::Solid, 105);
+  ClickAt(kTopSlot, {0, 0, 0});
+  ASSERT_EQ(TheWorld().ChildCount(), 1u);
+  REAL_OBJECT *sphere = TheWorld().Child(0);
+  TheState().EnsureSelection().Select(sphere);
+  ASSERT_TRUE(
+      window_->ToolboxWidget()->isAncestorOf(QApplication::focusWidget()));
+  std::vector<REAL_OBJECT *> opened;
+  PropertiesDialogRunner previous =
+      SetPropertiesDialogRunner([&](platform::WindowHandle) {
+        opened.push_back(TheState().PropertiesObject);
+      });
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+  SetPropertiesDialogRunner(std::move(previous));
+  EXPECT_EQ(opened, (std::vector<REAL_OBJECT *>{sphere, sphere}));
+  // The key pressed no toolbox button: the sphere mode is as it was.
   EXPECT_EQ(TheWorld().ChildCount(), 1u);
 }
 
