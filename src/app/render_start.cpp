@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/message_box.h"
+
 namespace tav {
 namespace {
 
@@ -23,9 +25,13 @@ void StartRender(platform::WindowHandle owner, RendererIndex renderer,
     CurrentFollower()(owner, job);
     return;
   }
-  // The result is not examined: a renderer that cannot be started is not
-  // reported, as the batch file stays to be run by hand.
-  StartRenderer(job.command);
+  // The Render dialog has closed as for a started render: a renderer that
+  // did not start is said, lest nothing at all seem to happen.
+  const platform::StartResult started = StartRenderer(job.command);
+  if (!started)
+    platform::MessageBox(
+        owner, "Could not start the renderer:\n\r" + started.error,
+        "TAV: The Demo", platform::MbOk | platform::MbIconExclamation);
 }
 
 ScopedRenderFollower::ScopedRenderFollower(RenderFollower follower)

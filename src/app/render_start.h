@@ -27,7 +27,8 @@ using RenderFollower =
 // Installs the follower and returns the previous one.
 RenderFollower SetRenderFollower(RenderFollower follower);
 
-// Starts the job: a POV-Ray job goes to the follower when there is one.
+// Starts the job: a POV-Ray job goes to the follower when there is one. A
+// program that cannot be started is reported in a message box.
 void StartRender(platform::WindowHandle owner, RendererIndex renderer,
                  const RenderJob &job);
 

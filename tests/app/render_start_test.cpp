@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/render_start.h"
+#include "platform/message_box.h"
 #include "platform/program_start.h"
 
 namespace tav {
@@ -45,6 +46,24 @@ TEST(RenderStartTest, OnlyPovRayIsFollowed) {
   EXPECT_EQ(FollowedPovArguments(Job().command),
             (std::vector<std::string>{"-i/s/A.pov", "-o/i/A.tga", "POV_TAV.DEF",
                                       "-D"}));
+}
+
+// The render dialog is gone by then: a renderer that does not start is
+// said, not passed over in silence.
+TEST(RenderStartTest, ARendererThatDoesNotStartIsReported) {
+  platform::ScopedProgramStartRecorder starts;
+  platform::ScopedMessageBoxRecorder boxes;
+  StartRender(nullptr, RendererIndex::Rayce, Job());
+  EXPECT_TRUE(boxes.Records().empty());
+  starts.FailWith("/usr/bin/rayce: No such file or directory");
+  StartRender(nullptr, RendererIndex::Rayce, Job());
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].text,
+            "Could not start the renderer:\n\r"
+            "/usr/bin/rayce: No such file or directory");
+  EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
+  EXPECT_EQ(boxes.Records()[0].style,
+            platform::MbOk | platform::MbIconExclamation);
 }
 
 } // namespace
