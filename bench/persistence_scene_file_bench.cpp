@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/scene.h"
+#include "bench_program.h"
 #include "persistence/scene_file.h"
 #include "representation/polyhedral_container.h"
 #include "scene/polyhedral.h"
@@ -53,29 +55,77 @@ std::vector<std::uint8_t> FileOf(const Scene &scene) {
   return SceneFileBytes(scene, refusal).value();
 }
 
-void BM_SaveMeshScene(benchmark::State &state) {
-  const std::unique_ptr<Scene> scene = MeshScene();
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::vector<std::uint8_t> file = FileOf(*scene);
-    bytes = file.size();
-    benchmark::DoNotOptimize(file.data());
-  }
+// The baseline of memory speed: the same number of bytes copied into a new
+// buffer, as a save fills a new one.
+double CopySeconds(const std::vector<std::uint8_t> &bytes) {
+  return bench::TimeOf([&] {
+    std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[bytes.size()]);
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copy.get());
+  });
+}
+
+void ReportSpeeds(benchmark::State &state, std::size_t bytes,
+                  const bench::Fastest &figure, const bench::Fastest &copy,
+                  const char *name) {
   state.SetBytesProcessed(
       static_cast<std::int64_t>(state.iterations() * bytes));
+  state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters[std::string(name) + "_GB_per_s"] =
+      static_cast<double>(bytes) / figure.Value() / 1e9;
+  state.counters["memcpy_baseline_GB_per_s"] =
+      static_cast<double>(bytes) / copy.Value() / 1e9;
 }
-BENCHMARK(BM_SaveMeshScene)->Unit(benchmark::kMillisecond);
 
+// The scene file of the mesh scene in memory, beside a copy of as many
+// bytes (the fastest of each).
+void BM_SaveMeshScene(benchmark::State &state) {
+  const std::unique_ptr<Scene> scene = MeshScene();
+  const std::vector<std::uint8_t> reference = FileOf(*scene);
+  bench::Fastest save, copy;
+  for (auto _ : state) {
+    const double seconds = bench::TimeOf([&] {
+      std::vector<std::uint8_t> file = FileOf(*scene);
+      benchmark::DoNotOptimize(file.data());
+    });
+    save.Add(seconds);
+    state.SetIterationTime(seconds);
+    copy.Add(CopySeconds(reference));
+  }
+  ReportSpeeds(state, reference.size(), save, copy, "save");
+}
+BENCHMARK(BM_SaveMeshScene)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Loading the scene from its bytes, beside a copy of as many bytes. A load
+// builds no projection caches: nothing is drawn yet (eager caches would
+// take 36 bytes a vertex).
 void BM_LoadMeshScene(benchmark::State &state) {
   const std::vector<std::uint8_t> file = FileOf(*MeshScene());
+  bench::Fastest load, copy;
+  std::size_t cacheBytes = 0;
+  std::size_t vertices = 0;
   for (auto _ : state) {
-    SceneLoadResult loaded = LoadScene(file, "GRID.TAV");
-    benchmark::DoNotOptimize(loaded.scene.get());
+    SceneLoadResult loaded;
+    const double seconds =
+        bench::TimeOf([&] { loaded = LoadScene(file, "GRID.TAV"); });
+    load.Add(seconds);
+    state.SetIterationTime(seconds);
+    copy.Add(CopySeconds(file));
+    const auto &children = loaded.scene->World().Children();
+    if (children.Count() > 0)
+      if (const B_REP *rep = children.Get(0)->GetRepresentation()) {
+        vertices = rep->VertexCount();
+        cacheBytes = 0;
+        for (int k = 0; k < kViewportSlots; ++k)
+          cacheBytes +=
+              rep->Projected(k).size_bytes() + rep->Outside(k).size_bytes();
+      }
   }
-  state.SetBytesProcessed(
-      static_cast<std::int64_t>(state.iterations() * file.size()));
+  ReportSpeeds(state, file.size(), load, copy, "load");
+  state.counters["cache_MB_after_load"] = static_cast<double>(cacheBytes) / 1e6;
+  state.counters["eager_cache_MB"] = 36.0 * static_cast<double>(vertices) / 1e6;
 }
-BENCHMARK(BM_LoadMeshScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMeshScene)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same through a file in the temporary directory: the save writes a
 // new file, flushes it to the disk and renames it over the old one.

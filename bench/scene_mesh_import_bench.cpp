@@ -1,18 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <charconv>
-#include <cmath>
+#include <fast_float/fast_float.h>
+
 #include <cstdint>
-#include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "bench_mesh_file.h"
+#include "bench_program.h"
 #include "representation/b_rep_connectionlist_surface.h"
 #include "scene/polyhedral.h"
 #include "scene/triangle_file_reader.h"
@@ -20,88 +20,7 @@
 namespace tav {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A rippled grid of 1000 x 500 cells, two triangles each: 1,000,000
-// triangles over 501,501 vertices. Every coordinate is written with 6
-// significant digits, the same text wherever a corner is shared, so the
-// corners repeat exactly.
-constexpr int kCellsX = 1000;
-constexpr int kCellsZ = 500;
-constexpr std::int64_t kTriangles = 2 * kCellsX * kCellsZ;
-
-std::string Number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value,
-                                 std::chars_format::general, 6)
-                       .ptr;
-  return std::string(text, end);
-}
-
-void WriteMeshFile(const fs::path &path) {
-  std::vector<std::string> corners;
-  corners.reserve((kCellsX + 1) * (kCellsZ + 1));
-  for (int i = 0; i <= kCellsX; ++i) {
-    for (int j = 0; j <= kCellsZ; ++j) {
-      const double x = -136.55 + 0.0731 * i;
-      const double z = -134.275 + 0.1371 * j;
-      const double y = 30.0 * std::sin(0.05 * i) * std::cos(0.07 * j);
-      corners.push_back(Number(x) + ' ' + Number(y) + ' ' + Number(z));
-    }
-  }
-  const auto at = [&](int i, int j) -> const std::string & {
-    return corners[i * (kCellsZ + 1) + j];
-  };
-  std::ofstream out(path, std::ios::binary);
-  std::string line;
-  for (int i = 0; i < kCellsX; ++i) {
-    for (int j = 0; j < kCellsZ; ++j) {
-      line = at(i, j) + ' ' + at(i + 1, j) + ' ' + at(i + 1, j + 1) + '\n';
-      line += at(i, j) + ' ' + at(i + 1, j + 1) + ' ' + at(i, j + 1) + '\n';
-      out << line;
-    }
-  }
-}
-
-// The generated file, removed when the program ends. It is written by a
-// child process, so that the memory of writing it does not count in the
-// peak memory of the import.
-class MeshFile {
-public:
-  MeshFile()
-      : path_(fs::temp_directory_path() /
-              ("mesh_import_bench_" + std::to_string(getpid()) + ".raw")) {
-    const pid_t child = fork();
-    if (child == 0) {
-      WriteMeshFile(path_);
-      _exit(0);
-    }
-    int status = 0;
-    if (child > 0)
-      waitpid(child, &status, 0);
-    else
-      WriteMeshFile(path_);
-    size_ = fs::file_size(path_);
-  }
-  ~MeshFile() {
-    std::error_code ignored;
-    fs::remove(path_, ignored);
-  }
-  MeshFile(const MeshFile &) = delete;
-  MeshFile &operator=(const MeshFile &) = delete;
-
-  const fs::path &Path() const { return path_; }
-  std::uintmax_t Size() const { return size_; }
-
-private:
-  fs::path path_;
-  std::uintmax_t size_ = 0;
-};
-
-const MeshFile &TheMeshFile() {
-  static const MeshFile file;
-  return file;
-}
+using bench::TheMeshFile;
 
 double PeakResidentMegabytes() {
   rusage usage{};
@@ -110,26 +29,67 @@ double PeakResidentMegabytes() {
 }
 
 void Report(benchmark::State &state, double peakBefore) {
-  const MeshFile &file = TheMeshFile();
-  state.SetItemsProcessed(state.iterations() * kTriangles);
-  state.SetBytesProcessed(state.iterations() *
-                          static_cast<std::int64_t>(file.Size()));
-  state.counters["file_MB"] = static_cast<double>(file.Size()) / 1e6;
+  const auto size = static_cast<std::int64_t>(TheMeshFile().Size());
+  state.SetItemsProcessed(state.iterations() * bench::kMeshTriangles);
+  state.SetBytesProcessed(state.iterations() * size);
+  state.counters["file_MB"] = static_cast<double>(size) / 1e6;
   state.counters["peak_RSS_MB"] = PeakResidentMegabytes();
   state.counters["RSS_before_MB"] = peakBefore;
 }
 
-// The whole import: parse, merge, representation, boxes and frame.
+// The baseline: a minimal single-threaded reader of the same file, the
+// whole file read at once and the nine numbers of each line parsed with
+// fast_float into one array, without checking and without merging.
+std::size_t ParseWithoutMerge(const std::filesystem::path &path) {
+  std::FILE *file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr)
+    return 0;
+  std::vector<char> text(std::filesystem::file_size(path));
+  const std::size_t size = std::fread(text.data(), 1, text.size(), file);
+  std::fclose(file);
+  std::vector<float> numbers;
+  numbers.reserve(9 * static_cast<std::size_t>(bench::kMeshTriangles));
+  const char *p = text.data();
+  const char *end = p + size;
+  while (p < end) {
+    while (p < end && (*p == ' ' || *p == '\n'))
+      ++p;
+    if (p == end)
+      break;
+    float value = 0.0f;
+    const auto parsed = fast_float::from_chars(p, end, value);
+    if (parsed.ec != std::errc{})
+      break;
+    numbers.push_back(value);
+    p = parsed.ptr;
+  }
+  return numbers.size() / 9;
+}
+
+// The import as the command does it, in process: parse, merge,
+// representation, boxes and frame.
+std::uint32_t ImportInProcess(const std::filesystem::path &path) {
+  std::ifstream in(path);
+  Polyhedral mesh(in, "bench.raw", "bench");
+  return mesh.GetRepresentation()->VertexCount();
+}
+
+void BM_ParseWithoutMergeBaseline(benchmark::State &state) {
+  const double before = PeakResidentMegabytes();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ParseWithoutMerge(TheMeshFile().Path()));
+  Report(state, before);
+}
+BENCHMARK(BM_ParseWithoutMergeBaseline)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The whole import in process.
 void BM_ImportMillionTriangleRaw(benchmark::State &state) {
-  const MeshFile &file = TheMeshFile();
   const double before = PeakResidentMegabytes();
   std::uint32_t vertices = 0;
-  for (auto _ : state) {
-    std::ifstream in(file.Path());
-    Polyhedral mesh(in, "bench.raw", "bench");
-    vertices = mesh.GetRepresentation()->VertexCount();
-    benchmark::DoNotOptimize(mesh.GetLocation());
-  }
+  for (auto _ : state)
+    vertices = ImportInProcess(TheMeshFile().Path());
   Report(state, before);
   state.counters["vertices"] = vertices;
 }
@@ -139,10 +99,9 @@ BENCHMARK(BM_ImportMillionTriangleRaw)
 
 // Parse and merge alone.
 void BM_ReadMillionTriangleRaw(benchmark::State &state) {
-  const MeshFile &file = TheMeshFile();
   const double before = PeakResidentMegabytes();
   for (auto _ : state) {
-    std::ifstream in(file.Path());
+    std::ifstream in(TheMeshFile().Path());
     const TriangleFileResult result = ReadTriangleFile(in);
     benchmark::DoNotOptimize(result.mesh.vertices.data());
   }
@@ -150,6 +109,47 @@ void BM_ReadMillionTriangleRaw(benchmark::State &state) {
 }
 BENCHMARK(BM_ReadMillionTriangleRaw)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The goal in one line: `tav import` of the mesh, as a program and in
+// process, beside the baseline parse measured in the same iterations (the
+// fastest of each), and the program's peak memory beside the limit of twice
+// the scene file plus the mesh held in memory (16 bytes a vertex, 12 a
+// triangle).
+void BM_ImportAgainstParseBaseline(benchmark::State &state) {
+  const bench::TemporaryFile scene("tav_bench_import.tav");
+  bench::Fastest parse, inProcess, program;
+  double peak = 0.0;
+  std::uint32_t vertices = 0;
+  for (auto _ : state) {
+    parse.Add(bench::TimeOf([] {
+      benchmark::DoNotOptimize(ParseWithoutMerge(TheMeshFile().Path()));
+    }));
+    inProcess.Add(bench::TimeOf(
+        [&] { vertices = ImportInProcess(TheMeshFile().Path()); }));
+    const bench::ProgramRun run = bench::RunTav(
+        {"import", TheMeshFile().Path().string(), "-o", scene.Path().string()});
+    if (run.status != 0)
+      state.SkipWithError("tav import failed");
+    program.Add(run.seconds);
+    peak = std::max(peak, run.peakMegabytes);
+    state.SetIterationTime(run.seconds);
+  }
+  const double sceneMB = static_cast<double>(scene.Size()) / 1048576.0;
+  const double meshMB =
+      (16.0 * vertices + 12.0 * static_cast<double>(bench::kMeshTriangles)) /
+      1048576.0;
+  state.counters["parse_baseline_s"] = parse.Value();
+  state.counters["import_in_process_s"] = inProcess.Value();
+  state.counters["tav_import_s"] = program.Value();
+  state.counters["in_process_per_parse"] = inProcess.Value() / parse.Value();
+  state.counters["tav_import_per_parse"] = program.Value() / parse.Value();
+  state.counters["peak_MB"] = peak;
+  state.counters["peak_limit_MB"] = 2.0 * sceneMB + meshMB;
+}
+BENCHMARK(BM_ImportAgainstParseBaseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(5);
 
 } // namespace

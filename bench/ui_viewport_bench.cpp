@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <vector>
@@ -10,10 +11,13 @@
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/state.h"
+#include "bench_mesh_file.h"
+#include "bench_program.h"
 #include "edge_list_object.h"
 #include "offscreen_application.h"
 #include "representation/edge_container.h"
 #include "scene/has_texture.h"
+#include "scene/polyhedral.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
 #include "views/ui/viewport_window.h"
@@ -51,9 +55,9 @@ public:
 // A 1000 x 800 front view in a viewport window with the scene's world.
 class ViewportBench {
 public:
-  ViewportBench() {
+  explicit ViewportBench(ViewKind kind = ViewKind::Front) {
     Viewports().Clear();
-    Viewports().Replace(0, CreateView(ViewKind::Front));
+    Viewports().Replace(0, CreateView(kind));
     window_.resize(1000, 800);
     window_.BindView();
     View().SetClientRect({0, 0, 1000, 800});
@@ -119,6 +123,38 @@ void BM_ViewportXorDragFrame(benchmark::State &state) {
 BENCHMARK(BM_ViewportXorDragFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The hidden-surface picture of the 1,000,000-triangle mesh fitted into a
+// 1000 x 800 user view, beside the wireframe picture of the same view in the
+// same iterations (projection and drawing, as a snapshot draws it; the
+// fastest of each).
+void BM_HiddenSurfaceAgainstWireframe(benchmark::State &state) {
+  ViewportBench bench(ViewKind::User);
+  {
+    std::ifstream in(bench::TheMeshFile().Path());
+    bench.Root().Link(new Polyhedral(in, "bench.raw", "bench"));
+  }
+  bench.Window().FitScene();
+  bench::Fastest wireframe, hidden;
+  for (auto _ : state) {
+    wireframe.Add(bench::TimeOf([&] {
+      bench.Root().Draw(bench.View(), kStaticDetail);
+      bench.Window().RedrawNow();
+    }));
+    const double seconds =
+        bench::TimeOf([&] { bench.Window().PaintHiddenSurfaceNow(); });
+    hidden.Add(seconds);
+    state.SetIterationTime(seconds);
+    benchmark::ClobberMemory();
+  }
+  state.counters["wireframe_s"] = wireframe.Value();
+  state.counters["hidden_surface_s"] = hidden.Value();
+  state.counters["hidden_per_wireframe"] = hidden.Value() / wireframe.Value();
+}
+BENCHMARK(BM_HiddenSurfaceAgainstWireframe)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 } // namespace
 } // namespace tav
