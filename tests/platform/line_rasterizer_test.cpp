@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -100,6 +101,26 @@ TEST(LineRasterizerTest, XorTwiceRestoresAndCopyOverwrites) {
     EXPECT_EQ(canvas.At(x, 10), pen);
 }
 
+// The pixels of a line walked in full without clipping, pixel by pixel,
+// keeping what lands on a surface of the size.
+Pixels ReferenceWalk(Point from, Point to, int width, int height) {
+  Pixels pixels;
+  std::int64_t dx = to.x - from.x, dy = to.y - from.y;
+  std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
+  std::int64_t n = std::max(adx, ady);
+  for (std::int64_t i = 0; i < n; ++i) {
+    std::int64_t minor =
+        (2 * i * std::min(adx, ady) + n) / (2 * n); // rounded, halves up
+    std::int64_t x = adx >= ady ? from.x + i * (dx < 0 ? -1 : 1)
+                                : from.x + minor * (dx < 0 ? -1 : 1);
+    std::int64_t y = adx >= ady ? from.y + minor * (dy < 0 ? -1 : 1)
+                                : from.y + i * (dy < 0 ? -1 : 1);
+    if (x >= 0 && x < width && y >= 0 && y < height)
+      pixels.insert({int(x), int(y)});
+  }
+  return pixels;
+}
+
 TEST(LineRasterizerTest, ClippingKeepsTheVisiblePixelsOfTheWholeLine) {
   // Lines far outside a small surface cover the same pixels as on a large
   // surface seen through a window onto it; lines wholly on it (drawn
@@ -118,23 +139,25 @@ TEST(LineRasterizerTest, ClippingKeepsTheVisiblePixelsOfTheWholeLine) {
   for (const Case &c : cases) {
     Canvas small(32, 24);
     RasterLine(small.Surface(), c.from, c.to, PixelOf(0), RasterOp::Copy);
-    // The reference: the same line walked in full without clipping, pixel by
-    // pixel, keeping what lands on the small surface.
-    Pixels expected;
-    std::int64_t dx = c.to.x - c.from.x, dy = c.to.y - c.from.y;
-    std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
-    std::int64_t n = std::max(adx, ady);
-    for (std::int64_t i = 0; i < n; ++i) {
-      std::int64_t minor =
-          (2 * i * std::min(adx, ady) + n) / (2 * n); // rounded, halves up
-      std::int64_t x = adx >= ady ? c.from.x + i * (dx < 0 ? -1 : 1)
-                                  : c.from.x + minor * (dx < 0 ? -1 : 1);
-      std::int64_t y = adx >= ady ? c.from.y + minor * (dy < 0 ? -1 : 1)
-                                  : c.from.y + i * (dy < 0 ? -1 : 1);
-      if (x >= 0 && x < 32 && y >= 0 && y < 24)
-        expected.insert({int(x), int(y)});
-    }
-    EXPECT_EQ(small.Marked(), expected) << c.from.x << "," << c.from.y;
+    EXPECT_EQ(small.Marked(), ReferenceWalk(c.from, c.to, 32, 24))
+        << c.from.x << "," << c.from.y;
+  }
+}
+
+TEST(LineRasterizerTest, LinesInsideAndAcrossTheEdgesFollowTheSameWalk) {
+  // Lines with both ends on the surface take a shorter way than clipped
+  // ones; every line, short or long, in any direction, inside, across an
+  // edge or outside, covers the pixels of the reference walk.
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> x(-40, 71), y(-30, 53), d(-6, 6);
+  for (int i = 0; i < 4000; ++i) {
+    const Point from{x(random), y(random)};
+    const Point to = i % 2 == 0 ? Point{x(random), y(random)}
+                                : Point{from.x + d(random), from.y + d(random)};
+    Canvas small(32, 24);
+    RasterLine(small.Surface(), from, to, PixelOf(0), RasterOp::Copy);
+    ASSERT_EQ(small.Marked(), ReferenceWalk(from, to, 32, 24))
+        << from.x << "," << from.y << " -> " << to.x << "," << to.y;
   }
 }
 

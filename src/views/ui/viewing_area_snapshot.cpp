@@ -1,7 +1,5 @@
 #include "views/ui/viewing_area_snapshot.h"
 
-#include <QCoreApplication>
-
 #include "app/program_records.h"
 #include "app/settings.h"
 #include "platform/window_class.h"
@@ -48,9 +46,10 @@ QImage RenderViewingAreaSnapshot(int width, int height, bool hiddenSurface,
   ViewingArea area;
   area.setAttribute(Qt::WA_DontShowOnScreen);
   area.resize(width, height);
+  // Showing the area delivers the resize events of its layout. The repaint
+  // it posts stays undelivered: each view is drawn once below, and the grab
+  // only copies the pictures.
   area.show();
-  // The layout's resize events reach the windows.
-  QCoreApplication::sendPostedEvents();
   for (int slot = 0; slot < kViewportSlots; ++slot) {
     ViewportWindow &window = area.Window(slot);
     if (hiddenSurface)

@@ -192,5 +192,46 @@ TEST(ViewingAreaScreenshotTest, EveryPrimitiveInTheFourViews) {
   Viewports().Clear();
 }
 
+// A sphere that counts how often it is painted and how often its triangles
+// are collected.
+class CountingSphere : public Sphere {
+public:
+  void DrawInMode(CANVAS &canvas, platform::DeviceContext *dc, DrawMode mode,
+                  int penWidth, const DetailLevel &level,
+                  bool selected) override {
+    ++painted;
+    Sphere::DrawInMode(canvas, dc, mode, penWidth, level, selected);
+  }
+  void Evaluate(TriangleCollection &collection) override {
+    ++evaluated;
+    Sphere::Evaluate(collection);
+  }
+
+  int painted = 0;
+  int evaluated = 0;
+};
+
+TEST(ViewingAreaScreenshotTest, EachViewIsDrawnOnce) {
+  RegisterProgramWindowClasses();
+  ScopedProgramRecords records;
+  auto sphere = Placed(std::make_unique<CountingSphere>(), {0, 0, 0}, 20);
+  CountingSphere &counted = *sphere;
+  records.TheScene().World().Link(sphere.release());
+  Viewports().Clear();
+  Viewports().CreateStartupViews();
+
+  RenderViewingAreaSnapshot(600, 450, false, platform::StockBrush::White);
+  EXPECT_EQ(counted.painted, kViewportSlots);
+  EXPECT_EQ(counted.evaluated, 0);
+
+  // A hidden-surface view paints no wireframe first; its triangles are
+  // counted, then collected.
+  counted.painted = 0;
+  RenderViewingAreaSnapshot(600, 450, true, platform::StockBrush::White);
+  EXPECT_EQ(counted.painted, 0);
+  EXPECT_EQ(counted.evaluated, 2 * kViewportSlots);
+  Viewports().Clear();
+}
+
 } // namespace
 } // namespace tav
