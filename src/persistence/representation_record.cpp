@@ -83,9 +83,10 @@ void WriteVertices(SceneWriter &out, std::span<const Vector3> vertices) {
   out.U32(static_cast<std::uint32_t>(vertices.size()));
   const std::span<std::uint8_t> bytes =
       out.Extend(vertices.size() * kVertexBytes);
+  if (bytes.empty())
+    return; // nothing, or measuring
   if (kNativeLayout) {
-    if (!bytes.empty())
-      std::memcpy(bytes.data(), vertices.data(), bytes.size());
+    std::memcpy(bytes.data(), vertices.data(), bytes.size());
     return;
   }
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -178,6 +179,8 @@ void WriteRepresentationRecord(SceneWriter &out, const B_REP &representation) {
     out.U32(edges->EdgeCount());
     const std::span<std::uint8_t> bytes =
         out.Extend(std::size_t{edges->EdgeCount()} * kEdgeBytes);
+    if (bytes.empty())
+      return;
     std::size_t at = 0;
     for (const Edge &edge : edges->Edges()) {
       StoreU32(bytes.data() + at, edge.a);
@@ -190,6 +193,8 @@ void WriteRepresentationRecord(SceneWriter &out, const B_REP &representation) {
     out.U32(triangles->TriangleCount());
     const std::span<std::uint8_t> bytes =
         out.Extend(std::size_t{triangles->TriangleCount()} * kTriangleBytes);
+    if (bytes.empty())
+      return;
     std::size_t at = 0;
     for (const Triangle &triangle : triangles->Triangles()) {
       StoreU32(bytes.data() + at, triangle.a);

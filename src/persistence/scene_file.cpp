@@ -1,9 +1,13 @@
 #include "persistence/scene_file.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <istream>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <ostream>
+#include <utility>
 
 #include "app/scene.h"
 #include "persistence/scene_writer.h"
@@ -22,17 +26,59 @@ void ShowError(std::string_view text) {
                        platform::MbOk | platform::MbIconExclamation);
 }
 
-// Reads what remains of a stream in large blocks.
-bool ReadAll(std::istream &in, std::vector<std::uint8_t> &bytes) {
+// The buffer of a file being read: its growth leaves the new bytes
+// uninitialised, as the read writes over them at once.
+template <class T> struct UninitialisedAllocator : std::allocator<T> {
+  template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U> &) noexcept {}
+  template <class U> void construct(U *p) noexcept {
+    ::new (static_cast<void *>(p)) U;
+  }
+  template <class U, class... Args> void construct(U *p, Args &&...args) {
+    ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using ReadBuffer =
+    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
+// Reads to the end through read(data, n), which gives the number of bytes
+// it read, fewer than n only at the end (or on an error). A file of known
+// size (expected, 0 when unknown) is read with one allocation and one read,
+// a byte more than its size so that the same read sees its end; only a
+// file that grew meanwhile, or one of unknown size, is read on in blocks.
+template <class Read>
+void ReadToEnd(Read read, std::uintmax_t expected, ReadBuffer &bytes) {
   constexpr std::size_t kBlock = 1 << 20;
+  std::size_t want = expected > 0 && expected < SIZE_MAX / 2
+                         ? static_cast<std::size_t>(expected) + 1
+                         : kBlock;
   std::size_t size = 0;
-  while (in) {
-    bytes.resize(size + kBlock);
-    in.read(reinterpret_cast<char *>(bytes.data() + size), kBlock);
-    size += static_cast<std::size_t>(in.gcount());
+  for (;;) {
+    bytes.resize(size + want);
+    const std::size_t got = read(bytes.data() + size, want);
+    size += got;
+    if (got < want)
+      break;
+    want = kBlock;
   }
   bytes.resize(size);
-  return !in.bad();
+}
+
+// The bytes that remain in a stream from where it stands, 0 when it cannot
+// tell.
+std::uintmax_t RemainingBytes(std::istream &in) {
+  std::streambuf *buffer = in.rdbuf();
+  if (buffer == nullptr)
+    return 0;
+  const std::streampos here =
+      buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+  if (here == std::streampos(-1))
+    return 0;
+  const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+  buffer->pubseekpos(here, std::ios::in);
+  return end > here ? static_cast<std::uintmax_t>(end - here) : 0;
 }
 
 } // namespace
@@ -72,9 +118,17 @@ SceneLoadResult LoadScene(std::span<const std::uint8_t> bytes,
 }
 
 SceneLoadResult LoadScene(std::istream &in, std::string_view fileName) {
-  std::vector<std::uint8_t> bytes;
+  ReadBuffer bytes;
   // A stream that breaks off reads as a file that ends there.
-  ReadAll(in, bytes);
+  ReadToEnd(
+      [&in](std::uint8_t *data, std::size_t n) {
+        if (!in)
+          return std::size_t{0};
+        in.read(reinterpret_cast<char *>(data),
+                static_cast<std::streamsize>(n));
+        return static_cast<std::size_t>(in.gcount());
+      },
+      RemainingBytes(in), bytes);
   return LoadScene(std::span<const std::uint8_t>(bytes), fileName);
 }
 
@@ -83,21 +137,18 @@ LoadSceneFile(const std::filesystem::path &path) {
   std::FILE *file = std::fopen(path.c_str(), "rb");
   if (file == nullptr)
     return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  constexpr std::size_t kBlock = 1 << 20;
-  std::size_t size = 0;
-  for (;;) {
-    bytes.resize(size + kBlock);
-    const std::size_t got = std::fread(bytes.data() + size, 1, kBlock, file);
-    size += got;
-    if (got < kBlock)
-      break;
-  }
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::is_regular_file(path, unknown)
+                                  ? std::filesystem::file_size(path, unknown)
+                                  : 0;
+  ReadBuffer bytes;
+  ReadToEnd([file](std::uint8_t *data,
+                   std::size_t n) { return std::fread(data, 1, n, file); },
+            unknown ? 0 : size, bytes);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed)
     return std::nullopt;
-  bytes.resize(size);
   return LoadScene(std::span<const std::uint8_t>(bytes),
                    path.filename().string());
 }
@@ -106,7 +157,16 @@ namespace {
 
 std::optional<std::vector<std::uint8_t>>
 BytesOf(const Scene &scene, SceneBytesKind kind, std::string &refusal) {
+  // The first pass counts the bytes and finds any refusal; the second
+  // writes them into a buffer made once at that size.
+  SceneWriter measure = SceneWriter::Measuring(kind);
+  scene.Write(measure);
+  if (measure.Refused()) {
+    refusal = measure.Refusal();
+    return std::nullopt;
+  }
   SceneWriter out(kind);
+  out.Reserve(measure.Size());
   scene.Write(out);
   if (out.Refused()) {
     refusal = out.Refusal();

@@ -1,5 +1,6 @@
 #include "persistence/scene_writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -22,13 +23,15 @@ void StoreU32(std::uint8_t *p, std::uint32_t value) {
 } // namespace
 
 void SceneWriter::U16(std::uint16_t value) {
-  std::uint8_t *p = Extend(2).data();
-  p[0] = static_cast<std::uint8_t>(value);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
+  if (std::uint8_t *p = Room(2)) {
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+  }
 }
 
 void SceneWriter::U32(std::uint32_t value) {
-  StoreU32(Extend(4).data(), value);
+  if (std::uint8_t *p = Room(4))
+    StoreU32(p, value);
 }
 
 void SceneWriter::F32(float value) {
@@ -45,9 +48,10 @@ void SceneWriter::F64(double value) {
 
 void SceneWriter::WriteF64(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  std::uint8_t *p = Extend(8).data();
-  StoreU32(p, static_cast<std::uint32_t>(bits));
-  StoreU32(p + 4, static_cast<std::uint32_t>(bits >> 32));
+  if (std::uint8_t *p = Room(8)) {
+    StoreU32(p, static_cast<std::uint32_t>(bits));
+    StoreU32(p + 4, static_cast<std::uint32_t>(bits >> 32));
+  }
 }
 
 void SceneWriter::WriteVector3(const Vector3 &v) {
@@ -74,15 +78,46 @@ void SceneWriter::WriteBoundingBox(const BoundingBox &box) {
 
 void SceneWriter::String(std::string_view text, std::size_t maxLength) {
   const std::string_view kept = StorableText(text, maxLength);
-  std::uint8_t *p = Extend(kept.size() + 1).data();
-  std::memcpy(p, kept.data(), kept.size());
-  p[kept.size()] = 0;
+  if (std::uint8_t *p = Room(kept.size() + 1)) {
+    std::memcpy(p, kept.data(), kept.size());
+    p[kept.size()] = 0;
+  }
+}
+
+SceneWriter SceneWriter::Measuring(SceneBytesKind kind) {
+  SceneWriter writer(kind);
+  writer.measuring_ = true;
+  return writer;
+}
+
+void SceneWriter::Reserve(std::size_t size) {
+  if (!measuring_ && size > bytes_.size())
+    bytes_.resize(size);
+}
+
+std::uint8_t *SceneWriter::Room(std::size_t n) {
+  const std::size_t at = size_;
+  size_ += n;
+  if (measuring_)
+    return nullptr;
+  // Without a reservation the buffer doubles, so that appending stays
+  // linear.
+  if (size_ > bytes_.size())
+    bytes_.resize(std::max({size_, 2 * bytes_.size(), std::size_t{4096}}));
+  return bytes_.data() + at;
 }
 
 std::span<std::uint8_t> SceneWriter::Extend(std::size_t n) {
-  const std::size_t at = bytes_.size();
-  bytes_.resize(at + n);
-  return std::span(bytes_).subspan(at, n);
+  std::uint8_t *p = Room(n);
+  return p == nullptr ? std::span<std::uint8_t>() : std::span(p, n);
+}
+
+std::vector<std::uint8_t> SceneWriter::TakeBytes() {
+  std::vector<std::uint8_t> bytes = std::move(bytes_);
+  bytes.resize(measuring_ ? 0 : size_);
+  bytes_ = {};
+  size_ = 0;
+  return bytes;
 }
 
 void SceneWriter::RefuseNonFinite() {

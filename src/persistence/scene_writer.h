@@ -31,14 +31,23 @@ enum class SceneBytesKind { kFile, kState };
 // larger than it builds. What saves, loads.
 class SceneWriter {
 public:
+  // A writer that appends to a buffer it grows as needed.
   explicit SceneWriter(SceneBytesKind kind = SceneBytesKind::kFile)
-      : kind_(kind) {
-    bytes_.reserve(64 * 1024);
-  }
+      : kind_(kind) {}
+  // A writer that only counts the bytes: Size() grows, nothing is stored and
+  // Extend hands out no room. A scene is measured first, so that the writer
+  // of its bytes makes its buffer once, at its final size.
+  static SceneWriter Measuring(SceneBytesKind kind = SceneBytesKind::kFile);
+  // Makes the buffer hold size bytes at once, so that writing as many never
+  // grows it.
+  void Reserve(std::size_t size);
 
   bool ForState() const { return kind_ == SceneBytesKind::kState; }
 
-  void U8(std::uint8_t value) { bytes_.push_back(value); }
+  void U8(std::uint8_t value) {
+    if (std::uint8_t *p = Room(1))
+      *p = value;
+  }
   void U16(std::uint16_t value);
   void U32(std::uint32_t value);
   // A number that is not finite refuses the save.
@@ -54,7 +63,8 @@ public:
   // The characters of text up to its first zero character, at most
   // maxLength of them, then the zero byte.
   void String(std::string_view text, std::size_t maxLength);
-  // Room for n more bytes at the end, for the large arrays.
+  // Room for n more bytes at the end, for the large arrays; empty while the
+  // writer measures (the caller then fills nothing).
   std::span<std::uint8_t> Extend(std::size_t n);
 
   // The object whose record is being written, named by the refusals (none
@@ -79,15 +89,20 @@ public:
   bool Refused() const { return !refusal_.empty(); }
   const std::string &Refusal() const { return refusal_; }
 
-  std::size_t Size() const { return bytes_.size(); }
-  const std::vector<std::uint8_t> &Bytes() const { return bytes_; }
-  std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
+  // The bytes written (or counted) so far.
+  std::size_t Size() const { return size_; }
+  // The bytes written; the writer is empty afterwards.
+  std::vector<std::uint8_t> TakeBytes();
 
 private:
+  // The place of n more bytes, or null while measuring.
+  std::uint8_t *Room(std::size_t n);
   void WriteF64(double value);
 
   SceneBytesKind kind_;
   std::vector<std::uint8_t> bytes_;
+  std::size_t size_ = 0;
+  bool measuring_ = false;
   std::string refusal_;
   std::string object_;
   bool inObject_ = false;

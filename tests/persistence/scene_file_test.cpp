@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/scene.h"
 #include "persistence/file_layout.h"
+#include "persistence/sample_scene.h"
 #include "persistence/scene_file.h"
 #include "persistence/scene_writer.h"
 #include "platform/message_box.h"
 #include "representation/b_rep.h"
+#include "representation/polyhedral_container.h"
 #include "scene/polygon3d.h"
+#include "scene/polyhedral.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
+#include "support/temp_environment.h"
 
 namespace tav {
 namespace {
@@ -246,6 +256,88 @@ TEST(SceneFileFormat, StreamsAndFilesCarryTheSameBytes) {
   SceneLoadResult loaded = LoadScene(in, "STREAM.TAV");
   EXPECT_EQ(loaded.problem, SceneReadProblem::kNone);
   EXPECT_EQ(loaded.scene->World().ChildCount(), 1u);
+}
+
+// A stream that cannot seek and hands out its bytes a few at a time, as a
+// pipe does.
+class TrickleBuffer : public std::streambuf {
+public:
+  explicit TrickleBuffer(const Bytes &bytes) : bytes_(bytes) {}
+
+protected:
+  int_type underflow() override {
+    if (at_ >= bytes_.size())
+      return traits_type::eof();
+    const std::size_t n = std::min<std::size_t>(997, bytes_.size() - at_);
+    char *begin = reinterpret_cast<char *>(
+        const_cast<std::uint8_t *>(bytes_.data() + at_));
+    setg(begin, begin, begin + n);
+    at_ += n;
+    return traits_type::to_int_type(*begin);
+  }
+
+private:
+  const Bytes &bytes_;
+  std::size_t at_ = 0;
+};
+
+TEST(SceneFileFormat, LoadingReadsToTheEndWhateverItKnowsOfTheSize) {
+  // A file of several read blocks: a polyhedral surface of 150,000
+  // vertices.
+  std::vector<Vector3> vertices(150000);
+  for (std::size_t i = 0; i < vertices.size(); ++i)
+    vertices[i] = {static_cast<float>(i), 1.0f, -static_cast<float>(i)};
+  auto container = std::make_unique<PolyhedralContainer>();
+  container->Assign(vertices, std::vector<Triangle>{{0, 1, 2}, {149999, 0, 7}});
+  std::istringstream none;
+  auto mesh = std::make_unique<Polyhedral>(none, "grid.tri", "grid");
+  mesh->SetRepresentation(std::move(container));
+  mesh->SetRepresentationUse(kUseRepresentation);
+  Scene scene;
+  scene.World().Link(mesh.release());
+  const Bytes bytes = FileOf(scene);
+  ASSERT_GT(bytes.size(), 2u << 20);
+
+  const std::filesystem::path dir = test::MakeTempDirectory();
+  const std::filesystem::path path = dir / "GRID.TAV";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char *>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  const std::string prefix = "read before";
+  std::string prefixed = prefix;
+  prefixed.append(bytes.begin(), bytes.end());
+
+  // A file of known size, a stream read from where it stands, a stream
+  // that tells nothing of its size.
+  std::vector<Bytes> read;
+  read.push_back(FileOf(*LoadSceneFile(path)->scene));
+  {
+    std::istringstream in(prefixed, std::ios::binary);
+    std::string skipped(prefix.size(), '\0');
+    in.read(skipped.data(), static_cast<std::streamsize>(skipped.size()));
+    read.push_back(FileOf(*LoadScene(in, "GRID.TAV").scene));
+  }
+  {
+    TrickleBuffer trickle(bytes);
+    std::istream in(&trickle);
+    read.push_back(FileOf(*LoadScene(in, "GRID.TAV").scene));
+  }
+  // Each gives the scene the bytes give.
+  const Bytes expected = FileOf(*LoadScene(bytes, "GRID.TAV").scene);
+  EXPECT_EQ(expected.size(), bytes.size());
+  for (std::size_t k = 0; k < read.size(); ++k)
+    EXPECT_TRUE(read[k] == expected) << k;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SceneWriterTest, MeasuringCountsWhatWritingStores) {
+  const Bytes bytes = FileOf(*test::MakeSampleScene());
+  SceneWriter measure = SceneWriter::Measuring();
+  test::MakeSampleScene()->Write(measure);
+  EXPECT_FALSE(measure.Refused());
+  EXPECT_EQ(measure.Size(), bytes.size());
+  EXPECT_TRUE(measure.Extend(100).empty());
+  EXPECT_TRUE(measure.TakeBytes().empty());
 }
 
 } // namespace
