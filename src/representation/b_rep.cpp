@@ -1,34 +1,29 @@
 #include "representation/b_rep.h"
 
 #include <algorithm>
+#include <new>
 
 namespace tav {
 
-B_REP::B_REP(const B_REP &other) : vertices_(other.vertices_) {
-  ResizeCaches();
-}
+B_REP::B_REP(const B_REP &other) : vertices_(other.vertices_) { DropCaches(); }
 
 B_REP &B_REP::operator=(const B_REP &other) {
   if (this != &other) {
     vertices_ = other.vertices_;
-    ResizeCaches();
+    DropCaches();
   }
   return *this;
 }
 
 bool B_REP::Allocate(std::uint32_t count) {
   vertices_.assign(count, Vector3{});
-  ResizeCaches();
+  DropCaches();
   return true;
 }
 
 void B_REP::Free() {
   vertices_ = {};
-  for (int k = 0; k < kViewportSlots; ++k) {
-    projected_[k] = {};
-    outside_[k] = {};
-  }
-  InvalidateProjections();
+  DropCaches();
 }
 
 void B_REP::Update(const GridSurface &) {}
@@ -48,8 +43,15 @@ void B_REP::Project(CANVAS &canvas) {
   // The caches always follow the vertex count; the check keeps a mismatch
   // from ever writing past their end.
   if (projected_[k].size() != vertices_.size()) {
-    projected_[k].resize(vertices_.size());
-    outside_[k].resize(vertices_.size());
+    try {
+      projected_[k].resize(vertices_.size());
+      outside_[k].resize(vertices_.size());
+    } catch (const std::bad_alloc &) {
+      projected_[k] = {};
+      outside_[k] = {};
+      projectionValid_[k] = 0;
+      return;
+    }
   }
   canvas.ProjectPoints(vertices_.data(), projected_[k].data(),
                        outside_[k].data(), VertexCount(), false);
@@ -128,13 +130,13 @@ bool B_REP::PrepareViewport(CANVAS &canvas) {
     return false;
   if (!projectionValid_[k] || projected_[k].size() != vertices_.size())
     Project(canvas);
-  return true;
+  return projected_[k].size() == vertices_.size();
 }
 
-void B_REP::ResizeCaches() {
+void B_REP::DropCaches() {
   for (int k = 0; k < kViewportSlots; ++k) {
-    projected_[k].assign(vertices_.size(), ViewPoint{});
-    outside_[k].assign(vertices_.size(), std::uint8_t{0});
+    projected_[k] = {};
+    outside_[k] = {};
   }
   InvalidateProjections();
 }

@@ -58,8 +58,11 @@ struct Triangle {
 // A display representation: vertices in world coordinates plus, per viewport
 // slot, the cached 2D projection of every vertex and its out-of-range flag, so
 // that redrawing one viewport does not re-project the others. Every array is
-// flat and owned; a vertex costs 16 bytes of position, 4 x 8 bytes of
-// projections and 4 flag bytes.
+// flat and owned; a vertex costs 16 bytes of position, and 8 bytes of
+// projection and a flag byte in each viewport it has been projected into:
+// the caches of a viewport are made by its first projection, so that a
+// representation that is never drawn (a scene that a command only reads or
+// writes) holds none.
 class B_REP {
 public:
   virtual ~B_REP() = default;
@@ -70,7 +73,7 @@ public:
   virtual EdgeContainer *AsEdgeContainer() { return nullptr; }
   virtual std::int16_t TypeId() const { return kRepAbstract; }
 
-  // Sets the vertex count to count (zeroed vertices) and sizes the
+  // Sets the vertex count to count (zeroed vertices) and frees the
   // per-viewport arrays; all projections become invalid. Returns false when
   // the memory could not be had (the old vertices are then kept).
   virtual bool Allocate(std::uint32_t count);
@@ -107,7 +110,8 @@ public:
 
   // Projects every vertex into the cache of the canvas's viewport (the
   // vertices stay unchanged) and marks that cache valid. A canvas whose index
-  // names no viewport slot is ignored.
+  // names no viewport slot is ignored; so is the projection when the memory
+  // of the cache cannot be had (the cache stays empty and invalid).
   void Project(CANVAS &canvas);
 
   // Changes of the vertices; they leave every projection cache invalid.
@@ -143,11 +147,12 @@ protected:
   B_REP &operator=(const B_REP &other);
 
   // Projects when the canvas's cache is stale; false when the canvas's
-  // index names no viewport slot.
+  // index names no viewport slot or the cache could not be made.
   bool PrepareViewport(CANVAS &canvas);
 
-  // Sizes the per-viewport arrays to the vertex count and invalidates them.
-  void ResizeCaches();
+  // Frees the per-viewport arrays, after a change of the vertex count; the
+  // next projection into each viewport makes its own.
+  void DropCaches();
 
   // The stride through count elements: 1 at Full, the Skip step (at least 1,
   // capped at count unless uncapped) at Skip, and the same at Box when

@@ -21,23 +21,15 @@ B_REP_CONNECTIONLIST_SURFACE::B_REP_CONNECTIONLIST_SURFACE(
 }
 
 bool B_REP_CONNECTIONLIST_SURFACE::Allocate(std::uint32_t count) {
-  // Build the new arrays aside so that a failure keeps the old ones.
+  // Build the new array aside so that a failure keeps the old one.
   try {
     std::vector<Vector3> vertices(count);
-    std::array<std::vector<ViewPoint>, kViewportSlots> projected;
-    std::array<std::vector<std::uint8_t>, kViewportSlots> outside;
-    for (int k = 0; k < kViewportSlots; ++k) {
-      projected[k].resize(count);
-      outside[k].resize(count);
-    }
     vertices_ = std::move(vertices);
-    projected_ = std::move(projected);
-    outside_ = std::move(outside);
   } catch (const std::bad_alloc &) {
     ReportNoMemory();
     return false;
   }
-  InvalidateProjections();
+  DropCaches();
   return true;
 }
 
@@ -85,7 +77,7 @@ void B_REP_CONNECTIONLIST_SURFACE::Assign(std::span<const Vector3> vertices,
                                           std::span<const Triangle> triangles) {
   vertices_.assign(vertices.begin(), vertices.end());
   triangles_.assign(triangles.begin(), triangles.end());
-  ResizeCaches();
+  DropCaches();
 }
 
 void B_REP_CONNECTIONLIST_SURFACE::Append(
@@ -97,7 +89,7 @@ void B_REP_CONNECTIONLIST_SURFACE::Append(
   triangles_.reserve(triangles_.size() + triangles.size());
   for (const Triangle &t : triangles)
     triangles_.push_back({t.a + base, t.b + base, t.c + base});
-  ResizeCaches();
+  DropCaches();
 }
 
 } // namespace tav

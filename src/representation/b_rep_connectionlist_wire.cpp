@@ -42,7 +42,7 @@ void B_REP_CONNECTIONLIST_WIRE::Assign(std::span<const Vector3> vertices,
                                        std::span<const Edge> edges) {
   vertices_.assign(vertices.begin(), vertices.end());
   edges_.assign(edges.begin(), edges.end());
-  ResizeCaches();
+  DropCaches();
 }
 
 void B_REP_CONNECTIONLIST_WIRE::Append(const B_REP_CONNECTIONLIST_WIRE &other) {
@@ -54,7 +54,7 @@ void B_REP_CONNECTIONLIST_WIRE::Append(const B_REP_CONNECTIONLIST_WIRE &other) {
   edges_.reserve(edges_.size() + edges.size());
   for (const Edge &e : edges)
     edges_.push_back({e.a + base, e.b + base});
-  ResizeCaches();
+  DropCaches();
 }
 
 } // namespace tav

@@ -20,14 +20,46 @@ TEST(Containers, AppendShiftsTheIndicesOfTheOther) {
   EXPECT_EQ(std::vector<Edge>(a.Edges().begin(), a.Edges().end()),
             (std::vector<Edge>{{0, 1}, {2, 4}, {4, 3}}));
   EXPECT_EQ(a.Vertices()[4], (Vector3{7, 0, 0}));
+  // The caches are made by the first projection into each viewport, at the
+  // new vertex count.
+  CANVAS slot1;
+  slot1.index = 1;
+  a.Project(slot1);
   for (int k = 0; k < kViewportSlots; ++k)
-    EXPECT_EQ(a.Projected(k).size(), 5u);
+    EXPECT_EQ(a.Projected(k).size(), k == 1 ? 5u : 0u) << k;
 
   PolyhedralContainer p;
   p.Assign(std::vector<Vector3>(3), std::vector<Triangle>{{0, 1, 2}});
   p.Append(p); // appending itself doubles it
   EXPECT_EQ(p.VertexCount(), 6u);
   EXPECT_EQ(p.Triangles()[1], (Triangle{3, 4, 5}));
+}
+
+TEST(Containers, ACacheComesWithTheFirstProjectionIntoItsViewport) {
+  // Made, allocated or copied, a representation holds no projection until
+  // it is drawn, and then only in the viewport drawn.
+  const auto cached = [](const B_REP &rep) {
+    std::size_t bytes = 0;
+    for (int k = 0; k < kViewportSlots; ++k)
+      bytes += rep.Projected(k).size_bytes() + rep.Outside(k).size_bytes();
+    return bytes;
+  };
+  PolyhedralContainer p;
+  p.Assign(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+           std::vector<Triangle>{{0, 1, 2}});
+  EXPECT_EQ(cached(p), 0u);
+  CANVAS slot2;
+  slot2.index = 2;
+  p.Draw(slot2, {});
+  EXPECT_TRUE(p.ProjectionValid(2));
+  EXPECT_EQ(p.Projected(2).size(), 3u);
+  EXPECT_EQ(cached(p), 3 * (sizeof(ViewPoint) + 1));
+  EXPECT_EQ(cached(PolyhedralContainer(p)), 0u);
+  ASSERT_TRUE(p.Allocate(4));
+  EXPECT_EQ(cached(p), 0u);
+  EXPECT_FALSE(p.ProjectionValid(2));
+  p.Draw(slot2, {});
+  EXPECT_EQ(p.Projected(2).size(), 4u);
 }
 
 TEST(Containers, TypeQueriesAnswerOnlyForTheirOwnKind) {

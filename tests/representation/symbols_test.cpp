@@ -148,6 +148,8 @@ TEST(Symbols, VertexAndEdgeLists) {
     EXPECT_EQ(rep->TypeId(), k.type) << k.name;
     EXPECT_EQ(VerticesOf(*rep), k.vertices) << k.name;
     EXPECT_EQ(EdgesOf(*rep), k.edges) << k.name;
+    CANVAS canvas;
+    rep->Project(canvas);
     EXPECT_EQ(rep->Projected(0).size(), k.vertices.size()) << k.name;
   }
 }
