@@ -80,6 +80,13 @@ void B_REP_CONNECTIONLIST_SURFACE::Assign(std::span<const Vector3> vertices,
   DropCaches();
 }
 
+void B_REP_CONNECTIONLIST_SURFACE::Adopt(std::vector<Vector3> &&vertices,
+                                         std::vector<Triangle> &&triangles) {
+  vertices_ = std::move(vertices);
+  triangles_ = std::move(triangles);
+  DropCaches();
+}
+
 void B_REP_CONNECTIONLIST_SURFACE::Append(
     const B_REP_CONNECTIONLIST_SURFACE &other) {
   const auto base = VertexCount();

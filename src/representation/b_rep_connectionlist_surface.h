@@ -40,6 +40,10 @@ public:
   void Assign(std::span<const Vector3> vertices,
               std::span<const Triangle> triangles);
 
+  // Takes the arrays over as its vertices and triangles, without a copy.
+  void Adopt(std::vector<Vector3> &&vertices,
+             std::vector<Triangle> &&triangles);
+
   // Adds the other representation's vertices and triangles, the indices
   // raised by the old vertex count.
   void Append(const B_REP_CONNECTIONLIST_SURFACE &other);

@@ -32,23 +32,19 @@ Polyhedral::Polyhedral(std::istream &meshFile, std::string_view fileName,
                        std::string_view name)
     : meshFile_(fileName.substr(0, kMaxMeshFileLength)) {
   SetName(name);
-  bool read = false;
-  {
-    // The mesh is released as soon as the representation holds it.
-    TriangleFileResult result = ReadTriangleFile(meshFile);
-    readStatus_ = result.status;
-    if (result.status == TriangleFileResult::Status::kBadLine)
-      ReportBadTriangle(result.badTriangle, meshFile_);
-    else if (result.status == TriangleFileResult::Status::kOutOfMemory)
-      ReportNoMemory();
-    read = !result.mesh.triangles.empty() && TakeMesh(result.mesh);
-  }
-  if (!read) {
+  TriangleFileResult result = ReadTriangleFile(meshFile);
+  readStatus_ = result.status;
+  if (result.status == TriangleFileResult::Status::kBadLine)
+    ReportBadTriangle(result.badTriangle, meshFile_);
+  else if (result.status == TriangleFileResult::Status::kOutOfMemory)
+    ReportNoMemory();
+  if (result.mesh.triangles.empty()) {
     // The box is what is drawn and picked.
     SpeedBrep = std::make_unique<BBoxEdgeRep>();
     RepresentationUse = kUseSpeedBrep;
     return;
   }
+  TakeMesh(std::move(result.mesh));
   RepresentationUse = kUseRepresentation;
   SetOrigin(Centre());
 }
@@ -58,22 +54,15 @@ Polyhedral::Polyhedral(const Polyhedral &other)
   UpdateSpeedBrep();
 }
 
-bool Polyhedral::TakeMesh(const TriangleMesh &mesh) {
+void Polyhedral::TakeMesh(TriangleMesh &&mesh) {
   auto container = std::make_unique<PolyhedralContainer>();
-  const auto vertexCount = static_cast<std::uint32_t>(mesh.vertices.size());
-  const auto triangleCount = static_cast<std::uint32_t>(mesh.triangles.size());
-  if (!container->Allocate(vertexCount) ||
-      !container->AllocateTriangles(triangleCount))
-    return false;
-  std::copy(mesh.vertices.begin(), mesh.vertices.end(),
-            container->Vertices().begin());
-  std::copy(mesh.triangles.begin(), mesh.triangles.end(),
-            container->Triangles().begin());
+  // The container takes the mesh's arrays: a large mesh is never held
+  // twice.
+  container->Adopt(std::move(mesh.vertices), std::move(mesh.triangles));
   Representation = std::move(container);
   WorldBox = mesh.bounds;
   WorldBoxValid = true;
   SpeedBrep = std::make_unique<BBoxEdgeRep>(mesh.bounds);
-  return true;
 }
 
 BoundingBox Polyhedral::LocalBounds() {

@@ -66,9 +66,8 @@ public:
   TriangleFileResult::Status ReadStatus() const { return readStatus_; }
 
 private:
-  // Makes the representation from the mesh; false (nothing changed) when
-  // its memory cannot be had.
-  bool TakeMesh(const TriangleMesh &mesh);
+  // Makes the representation from the mesh, taking its arrays over.
+  void TakeMesh(TriangleMesh &&mesh);
 
   std::string meshFile_;
   TriangleFileResult::Status readStatus_ =

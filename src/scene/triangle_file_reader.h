@@ -37,6 +37,9 @@ public:
   void AddAll(std::span<const Vector3> points,
               std::span<std::uint32_t> indices);
 
+  // Makes room for count vertices in all, when the memory can be had.
+  void ReserveVertices(std::size_t count);
+
   std::span<const Vector3> Vertices() const { return vertices_; }
   const BoundingBox &Bounds() const { return bounds_; }
   // Hands over the vertices and their box; the merger is empty afterwards.
@@ -51,6 +54,7 @@ private:
 
   struct Key {
     std::uint32_t x, y, z;
+    friend bool operator==(const Key &, const Key &) = default;
   };
   static Key KeyOf(const Vector3 &p);
   std::size_t SlotOf(const Key &key) const;
@@ -89,13 +93,27 @@ struct TriangleFileResult {
 // numbers never need more.
 inline constexpr std::size_t kMaxTriangleLineLength = 4096;
 
+// How the reading of a triangle file is shared out: the text is cut at line
+// breaks into pieces of about pieceBytes, which `threads` threads parse
+// side by side (0: as many as the machine has, at most 8; 1: the reading
+// thread alone) while the reading thread merges the pieces before them one
+// after another in the file's order. The result is the same for any
+// values.
+struct TriangleFileReading {
+  unsigned threads = 0;
+  std::size_t pieceBytes = std::size_t{64} << 10;
+};
+
 // Reads a triangle file (".TRI" or ".RAW" text): one triangle a line, nine
 // decimal numbers separated by blanks, the x, y and z of its first, second
 // and third corner. Lines of blanks only are passed over; a line longer than
 // kMaxTriangleLineLength is a bad line. The file is expected to end with a
 // line break: a last line without one is not read.
-// Equal vertices are merged as VertexMerger does. The stream is read in
-// blocks, so the file is never held in memory as a whole.
+// Equal vertices are merged as VertexMerger does, in the order of the
+// file. The stream is read in batches of a few pieces for each thread, so
+// the file is never held in memory as a whole.
 TriangleFileResult ReadTriangleFile(std::istream &in);
+TriangleFileResult ReadTriangleFile(std::istream &in,
+                                    const TriangleFileReading &reading);
 
 } // namespace tav

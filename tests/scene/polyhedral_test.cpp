@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -225,6 +227,90 @@ TEST(TriangleFile, ALineTooLongForATriangleIsABadLine) {
   EXPECT_EQ(result.status, Status::kBadLine);
   EXPECT_EQ(result.badTriangle, 1u);
   EXPECT_LE(endless.delivered, std::size_t{2} << 20);
+}
+
+// The bits of a vertex, so that -0 and 0 differ.
+std::array<std::uint32_t, 4> Bits(const Vector3 &v) {
+  return std::bit_cast<std::array<std::uint32_t, 4>>(v);
+}
+
+TEST(TriangleFile, SharingOutTheParseKeepsTheFileOrder) {
+  // Files of a few thousand triangles whose corners repeat near and far,
+  // read by one thread in one piece and by several threads in pieces of a
+  // few lines or less: the same mesh, bit for bit, and the same stop.
+  const float values[] = {0.0f, -0.0f, 1.5f, -2.25f, 1e-3f, 3.0f, 7.0f};
+  std::uint32_t seed = 11;
+  std::vector<std::string> lines;
+  for (int t = 0; t < 3000; ++t) {
+    std::ostringstream line;
+    for (int k = 0; k < 9; ++k) {
+      seed = seed * 1664525u + 1013904223u;
+      line << values[(seed >> 16) % 7] << (k == 8 ? "" : " ");
+    }
+    lines.push_back(line.str());
+  }
+  const auto file = [&](std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i)
+      text += lines[i] + '\n';
+    return text;
+  };
+  const std::string whole = file(0, lines.size());
+  const std::string longest =
+      "1 2 3 4 5 6 7 8 9" + std::string(kMaxTriangleLineLength - 17, ' ');
+  const struct {
+    const char *what;
+    std::string text;
+    std::uint32_t badTriangle; // 0: read to the end
+    std::size_t triangles;
+  } cases[] = {
+      {"whole", whole, 0, 3000},
+      {"blank and CRLF lines",
+       "\n\r\n" + file(0, 900) + "  \r\n\n" + file(900, 3000) + "\n", 0, 3000},
+      {"a bad line", file(0, 2222) + "1 2 3\n" + file(2222, 3000), 2223, 2222},
+      {"a line as long as may be",
+       file(0, 1500) + longest + "\n" + file(1500, 3000), 0, 3001},
+      {"a line too long", file(0, 1700) + longest + " \n" + file(1700, 3000),
+       1701, 1700},
+      {"a last line without its break", whole + lines[5], 0, 3000},
+  };
+  const TriangleFileReading alone{1, std::size_t{1} << 20};
+  const TriangleFileReading shared[] = {{2, 1}, {3, 37}, {8, 200}, {0, 4096}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::istringstream in(c.text);
+    const TriangleFileResult expected = ReadTriangleFile(in, alone);
+    EXPECT_EQ(expected.badTriangle, c.badTriangle);
+    EXPECT_EQ(expected.mesh.triangles.size(), c.triangles);
+    for (const TriangleFileReading &reading : shared) {
+      SCOPED_TRACE(reading.threads * 100000 + reading.pieceBytes);
+      std::istringstream again(c.text);
+      const TriangleFileResult got = ReadTriangleFile(again, reading);
+      EXPECT_EQ(got.status, expected.status);
+      EXPECT_EQ(got.badTriangle, expected.badTriangle);
+      EXPECT_EQ(got.mesh.triangles, expected.mesh.triangles);
+      EXPECT_EQ(got.mesh.bounds, expected.mesh.bounds);
+      ASSERT_EQ(got.mesh.vertices.size(), expected.mesh.vertices.size());
+      for (std::size_t i = 0; i < got.mesh.vertices.size(); ++i)
+        EXPECT_EQ(Bits(got.mesh.vertices[i]), Bits(expected.mesh.vertices[i]))
+            << i;
+    }
+  }
+  // The single thread itself merges as the pairwise merge does.
+  std::vector<Vector3> corners;
+  for (const std::string &line : lines) {
+    std::istringstream numbers(line);
+    for (int k = 0; k < 3; ++k) {
+      Vector3 v;
+      numbers >> v.x >> v.y >> v.z;
+      corners.push_back(v);
+    }
+  }
+  std::istringstream in(whole);
+  const TriangleMesh reference = ReferenceMerge(corners);
+  const TriangleFileResult single = ReadTriangleFile(in, alone);
+  EXPECT_EQ(single.mesh.triangles, reference.triangles);
+  EXPECT_EQ(single.mesh.vertices.size(), reference.vertices.size());
 }
 
 TEST(Polyhedral, IsTheMergedMeshWithItsFrameAtTheCentre) {

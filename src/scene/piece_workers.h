@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tav {
+
+// A few threads that work through the pieces of one job at a time while
+// the thread that hands it out does something else: Start(count, job) has
+// job(i) called once for every i in [0, count), spread over the threads,
+// and Wait returns when every call has returned. The job must not throw and
+// must live until Wait. Without threads (one asked for, or none could be
+// started) Start makes the calls itself before it returns.
+class PieceWorkers {
+public:
+  // threads besides the calling one.
+  explicit PieceWorkers(unsigned threads);
+  ~PieceWorkers();
+  PieceWorkers(const PieceWorkers &) = delete;
+  PieceWorkers &operator=(const PieceWorkers &) = delete;
+
+  void Start(std::size_t count, const std::function<void(std::size_t)> &job);
+  void Wait();
+
+  // The threads worth starting on this machine, at most max.
+  static unsigned MachineThreads(unsigned max);
+
+private:
+  void Serve();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  // The job of the current generation; the workers take it under the lock.
+  const std::function<void(std::size_t)> *job_ = nullptr;
+  std::size_t count_ = 0;
+  std::uint64_t generation_ = 0;
+  // Workers between taking a job and finishing with it.
+  std::size_t busy_ = 0;
+  bool stop_ = false;
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::thread> threads_;
+};
+
+} // namespace tav
