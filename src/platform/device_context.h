@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -72,8 +74,21 @@ public:
   // Draws from the current position to (x, y), the last pixel excluded, and
   // makes (x, y) the current position.
   virtual void LineTo(int x, int y) = 0;
+  // Each pair of points in turn as MoveTo the first and LineTo the second,
+  // for pictures of many lines.
+  virtual void Segments(std::span<const Point> ends) {
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+      MoveTo(ends[i].x, ends[i].y);
+      LineTo(ends[i + 1].x, ends[i + 1].y);
+    }
+  }
   // Outlined with the pen, filled with the brush.
   virtual void Polygon(std::span<const Point> points) = 0;
+  // Each triangle in turn as Polygon draws it, for pictures of many.
+  virtual void Triangles(std::span<const std::array<Point, 3>> triangles) {
+    for (const std::array<Point, 3> &triangle : triangles)
+      Polygon(triangle);
+  }
   // Covers the pixels from (left, top) up to, not including, (right, bottom),
   // outline included.
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;

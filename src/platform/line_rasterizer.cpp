@@ -79,6 +79,39 @@ void RasterLine(const PixelSurface &surface, Point from, Point to,
                 std::uint32_t pixel, RasterOp op) {
   if (surface.pixels == nullptr || surface.width <= 0 || surface.height <= 0)
     return;
+  // Most lines lie wholly on the surface, and most of those in a large
+  // picture are short: every step from the start is drawn, in int
+  // arithmetic, with nothing to clip.
+  const auto on = [&surface](Point p) {
+    return static_cast<unsigned>(p.x) < static_cast<unsigned>(surface.width) &&
+           static_cast<unsigned>(p.y) < static_cast<unsigned>(surface.height);
+  };
+  if (on(from) && on(to)) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int adx = dx < 0 ? -dx : dx;
+    const int ady = dy < 0 ? -dy : dy;
+    if ((adx | ady) == 0)
+      return;
+    std::uint32_t *p = surface.pixels +
+                       static_cast<std::ptrdiff_t>(from.y) * surface.stride +
+                       from.x;
+    const std::ptrdiff_t xStep = dx < 0 ? -1 : 1;
+    const std::ptrdiff_t yStep = dy < 0 ? -std::ptrdiff_t{surface.stride}
+                                        : std::ptrdiff_t{surface.stride};
+    const bool xMajor = adx >= ady;
+    const int dMajor = xMajor ? adx : ady;
+    const int dMinor = xMajor ? ady : adx;
+    if (op == RasterOp::Xor)
+      Walk<RasterOp::Xor>(p, dMajor, xMajor ? xStep : yStep,
+                          xMajor ? yStep : xStep, dMajor, 2 * dMajor,
+                          2 * dMinor, pixel);
+    else
+      Walk<RasterOp::Copy>(p, dMajor, xMajor ? xStep : yStep,
+                           xMajor ? yStep : xStep, dMajor, 2 * dMajor,
+                           2 * dMinor, pixel);
+    return;
+  }
   const std::int64_t dx = static_cast<std::int64_t>(to.x) - from.x;
   const std::int64_t dy = static_cast<std::int64_t>(to.y) - from.y;
   const std::int64_t adx = std::llabs(dx);
@@ -101,23 +134,6 @@ void RasterLine(const PixelSurface &surface, Point from, Point to,
   const std::ptrdiff_t yStep = static_cast<std::ptrdiff_t>(sy) * surface.stride;
   const std::ptrdiff_t majorStep = xMajor ? xStep : yStep;
   const std::ptrdiff_t minorStep = xMajor ? yStep : xStep;
-  // Most lines lie wholly on the surface: every step from the start is drawn
-  // and no clipping arithmetic is needed.
-  if (from.x >= 0 && from.x < surface.width && from.y >= 0 &&
-      from.y < surface.height && to.x >= 0 && to.x < surface.width &&
-      to.y >= 0 && to.y < surface.height) {
-    std::uint32_t *p = surface.pixels +
-                       static_cast<std::ptrdiff_t>(from.y) * surface.stride +
-                       from.x;
-    if (op == RasterOp::Xor)
-      Walk<RasterOp::Xor>(p, dMajor, majorStep, minorStep, dMajor, 2 * dMajor,
-                          2 * dMinor, pixel);
-    else
-      Walk<RasterOp::Copy>(p, dMajor, majorStep, minorStep, dMajor, 2 * dMajor,
-                           2 * dMinor, pixel);
-    return;
-  }
-
   StepRange major = MajorRange(majorStart, majorSign, majorSize, dMajor);
   // The minor offset m must keep minorStart + sign * m inside [0, size).
   std::int64_t low = minorSign > 0 ? -static_cast<std::int64_t>(minorStart)

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/message_box.h"
+#include "representation/segment_run.h"
 
 namespace tav {
 
@@ -59,6 +60,7 @@ bool B_REP_CONNECTIONLIST_SURFACE::Draw(CANVAS &canvas,
   const std::size_t count = triangles_.size();
   const std::size_t s =
       StrideFor(detail, static_cast<std::uint32_t>(count), false);
+  SegmentRun run(canvas);
   for (std::size_t t = 0; t < count; t += s) {
     const Triangle &tri = triangles_[t];
     if (tri.a >= n || tri.b >= n || tri.c >= n || out[tri.a] || out[tri.b] ||
@@ -67,10 +69,10 @@ bool B_REP_CONNECTIONLIST_SURFACE::Draw(CANVAS &canvas,
     const ViewPoint &a = points[tri.a];
     const ViewPoint &b = points[tri.b];
     const ViewPoint &c = points[tri.c];
-    if (canvas.DrawLine(a, b) || canvas.DrawLine(b, c) || canvas.DrawLine(c, a))
+    if (run.Add(a, b) || run.Add(b, c) || run.Add(c, a))
       return true;
   }
-  return false;
+  return run.Flush();
 }
 
 void B_REP_CONNECTIONLIST_SURFACE::Assign(std::span<const Vector3> vertices,

@@ -1,5 +1,7 @@
 #include "representation/b_rep_connectionlist_wire.h"
 
+#include "representation/segment_run.h"
+
 namespace tav {
 
 B_REP_CONNECTIONLIST_WIRE::B_REP_CONNECTIONLIST_WIRE(
@@ -24,14 +26,15 @@ bool B_REP_CONNECTIONLIST_WIRE::Draw(CANVAS &canvas,
   // the same step.
   const std::size_t s =
       StrideFor(detail, static_cast<std::uint32_t>(count), true);
+  SegmentRun run(canvas);
   for (std::size_t e = 0; e < count; e += s) {
     const Edge &edge = edges_[e];
     if (edge.a >= n || edge.b >= n || out[edge.a] || out[edge.b])
       continue;
-    if (canvas.DrawLine(points[edge.a], points[edge.b]))
+    if (run.Add(points[edge.a], points[edge.b]))
       return true;
   }
-  return false;
+  return run.Flush();
 }
 
 void B_REP_CONNECTIONLIST_WIRE::AllocateEdges(std::uint32_t count) {

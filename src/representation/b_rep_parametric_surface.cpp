@@ -1,6 +1,7 @@
 #include "representation/b_rep_parametric_surface.h"
 
 #include "representation/grid_surface.h"
+#include "representation/segment_run.h"
 
 namespace tav {
 
@@ -38,8 +39,9 @@ bool B_Rep_Parametric_Surface::Draw(CANVAS &canvas, const DetailLevel &detail) {
   const ViewPoint *points = projected_[canvas.index].data();
   const std::uint8_t *out = outside_[canvas.index].data();
   const std::size_t s = StrideFor(detail, 0, false, true);
+  SegmentRun run(canvas);
   const auto segment = [&](std::size_t p, std::size_t q) {
-    return !out[p] && !out[q] && canvas.DrawLine(points[p], points[q]);
+    return !out[p] && !out[q] && run.Add(points[p], points[q]);
   };
   for (std::size_t i = 0; i < nu; i += s) {
     for (std::size_t j = 0; j + 1 < nv; ++j) {
@@ -53,7 +55,7 @@ bool B_Rep_Parametric_Surface::Draw(CANVAS &canvas, const DetailLevel &detail) {
         return true;
     }
   }
-  return false;
+  return run.Flush();
 }
 
 } // namespace tav

@@ -1,5 +1,7 @@
 #include "representation/b_rep_parametric_wire.h"
 
+#include "representation/segment_run.h"
+
 namespace tav {
 
 B_REP_PARAMETRIC_WIRE::B_REP_PARAMETRIC_WIRE(std::uint32_t pointCount)
@@ -15,13 +17,14 @@ bool B_REP_PARAMETRIC_WIRE::Draw(CANVAS &canvas, const DetailLevel &detail) {
   const std::size_t n = vertices_.size();
   const std::size_t s = StrideFor(detail, static_cast<std::uint32_t>(n), false);
   // f + s < n, written so that it cannot wrap.
+  SegmentRun run(canvas);
   for (std::size_t f = 0; s < n && f < n - s; f += s) {
     if (out[f] || out[f + s])
       continue;
-    if (canvas.DrawLine(points[f], points[f + s]))
+    if (run.Add(points[f], points[f + s]))
       return true;
   }
-  return false;
+  return run.Flush();
 }
 
 } // namespace tav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "geometry/vector3.h"
 
@@ -47,6 +48,11 @@ public:
   // the drawing of the current representation (a pick test found a hit).
   // The base canvas draws nothing and returns 0.
   virtual std::uint8_t DrawLine(const ViewPoint &a, const ViewPoint &b);
+  // The segments ends[0]-ends[1], ends[2]-ends[3], ... in turn as DrawLine
+  // draws them, up to the first that answers non-zero, whose answer it
+  // gives. Representations hand their segments over in runs, so that a
+  // canvas can draw a run at once.
+  virtual std::uint8_t DrawLines(std::span<const ViewPoint> ends);
 
   // Projects count points into out and sets flags[i] to OUT_OF_RANGE when
   // point i must not be drawn, else 0. With inPlace the points themselves are

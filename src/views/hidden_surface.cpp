@@ -9,13 +9,16 @@
 #include "platform/message_box.h"
 #include "representation/triangle_collection.h"
 #include "scene/has_texture.h"
+#include "views/depth_order.h"
 #include "views/viewport.h"
 
 namespace tav {
 
 namespace {
 
-int Truncated(float v) { return static_cast<int>(std::trunc(v)); }
+// The conversion truncates toward zero itself; the points drawn lie within
+// +-20000.
+int Truncated(float v) { return static_cast<int>(v); }
 
 } // namespace
 
@@ -51,8 +54,8 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
     using Polygon = std::array<platform::Point, 3>;
     std::vector<Polygon> polygons;
     polygons.reserve(usedTriangles);
-    std::vector<std::pair<float, std::uint32_t>> order;
-    order.reserve(usedTriangles);
+    std::vector<float> depths;
+    depths.reserve(usedTriangles);
     for (std::uint32_t i = 0; i < usedTriangles; ++i) {
       const Triangle &t = triangles[i];
       if (t.a >= usedVertices || t.b >= usedVertices || t.c >= usedVertices)
@@ -63,20 +66,20 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
           (double{vertices[t.a].z} + vertices[t.b].z + vertices[t.c].z) / 3.0);
       if (std::isnan(key))
         continue; // no place in the order (and no valid sort with it)
-      order.emplace_back(key, static_cast<std::uint32_t>(polygons.size()));
+      depths.push_back(key);
       polygons.push_back(
           {platform::Point{Truncated(points[t.a].x), Truncated(-points[t.a].y)},
            platform::Point{Truncated(points[t.b].x), Truncated(-points[t.b].y)},
            platform::Point{Truncated(points[t.c].x),
                            Truncated(-points[t.c].y)}});
     }
-    std::sort(order.begin(), order.end());
+    const std::vector<std::uint32_t> order = IndicesByDepth(depths);
 
     // Farthest first.
     HiddenSurfacePicture picture;
     picture.triangles.reserve(order.size());
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-      picture.triangles.push_back(polygons[it->second]);
+      picture.triangles.push_back(polygons[*it]);
     return picture;
   } catch (const std::bad_alloc &) {
     return std::nullopt;
@@ -91,8 +94,7 @@ void PaintHiddenSurface(const Viewport &view,
   const platform::Point origin = dc.SetViewportOrigin(view.Centre());
   const platform::StockBrush brush =
       dc.SelectBrush(platform::StockBrush::LightGray);
-  for (const auto &triangle : picture.triangles)
-    dc.Polygon(triangle);
+  dc.Triangles(picture.triangles);
   dc.SelectBrush(brush);
   dc.SetViewportOrigin(origin);
 }

@@ -1,5 +1,8 @@
 #include "views/viewport.h"
 
+#include <algorithm>
+#include <array>
+
 #include "geometry/plane_geometry.h"
 #include "geometry/rounding.h"
 #include "scene/base3d.h"
@@ -34,6 +37,21 @@ std::uint8_t Viewport::DrawLine(const ViewPoint &a, const ViewPoint &b) {
   if (hdc) {
     hdc->MoveTo(Truncated(a.x), Truncated(-a.y));
     hdc->LineTo(Truncated(b.x), Truncated(-b.y));
+  }
+  return 0;
+}
+
+std::uint8_t Viewport::DrawLines(std::span<const ViewPoint> ends) {
+  if (!hdc)
+    return 0;
+  std::array<platform::Point, 256> device;
+  for (std::size_t at = 0; at + 1 < ends.size();) {
+    const std::size_t n =
+        std::min(device.size(), (ends.size() - at) & ~std::size_t{1});
+    for (std::size_t i = 0; i < n; ++i)
+      device[i] = {Truncated(ends[at + i].x), Truncated(-ends[at + i].y)};
+    hdc->Segments(std::span(device).first(n));
+    at += n;
   }
   return 0;
 }

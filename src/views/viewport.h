@@ -38,6 +38,8 @@ public:
   // Draws the segment on hdc (nothing without one), ends truncated toward
   // zero and y negated. Never reports a hit.
   std::uint8_t DrawLine(const ViewPoint &a, const ViewPoint &b) override;
+  // The same for a run of segments, handed to hdc at once.
+  std::uint8_t DrawLines(std::span<const ViewPoint> ends) override;
   void ProjectPoints(Vector3 *points, ViewPoint *out, std::uint8_t *flags,
                      std::uint32_t count, bool inPlace) override;
   ViewPoint Project(const Vector3 &p) override;

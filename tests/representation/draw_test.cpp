@@ -181,22 +181,31 @@ TEST(Draw, AnEdgeOutOfRangeInOneViewportIsStillDrawnInTheOthers) {
 }
 
 TEST(Draw, StopsAtTheFirstHitOfEveryKind) {
+  // Representations of a few hundred segments, handed to the canvas in
+  // runs: a hit anywhere, within the first run, at the end of one or at the
+  // start of the next, stops the drawing right there, after the segments
+  // before it in their order.
   ParametricSurfaceInfo lists;
-  lists.uValues = {0.0f, 0.5f, 1.0f};
-  lists.vValues = {0.0f, 0.5f, 1.0f};
+  for (int i = 0; i < 12; ++i) {
+    lists.uValues.push_back(static_cast<float>(i));
+    lists.vValues.push_back(static_cast<float>(i));
+  }
   std::vector<Edge> edges;
-  for (std::uint32_t i = 0; i < 5; ++i)
+  for (std::uint32_t i = 0; i < 400; ++i)
     edges.push_back({i, i + 1});
+  std::vector<Triangle> triangles;
+  for (std::uint32_t i = 0; i + 2 < 401; i += 3)
+    triangles.push_back({i, i + 1, i + 2});
   const std::vector<std::function<std::unique_ptr<B_REP>()>> makers = {
       [&] {
-        return std::make_unique<B_REP_CONNECTIONLIST_WIRE>(PointsAlongX(6),
+        return std::make_unique<B_REP_CONNECTIONLIST_WIRE>(PointsAlongX(401),
                                                            edges);
       },
       [&] {
-        return std::make_unique<B_REP_CONNECTIONLIST_SURFACE>(
-            PointsAlongX(6), std::vector<Triangle>{{0, 1, 2}, {3, 4, 5}});
+        return std::make_unique<B_REP_CONNECTIONLIST_SURFACE>(PointsAlongX(401),
+                                                              triangles);
       },
-      [&] { return std::make_unique<B_REP_PARAMETRIC_WIRE>(Polyline(6)); },
+      [&] { return std::make_unique<B_REP_PARAMETRIC_WIRE>(Polyline(401)); },
       [&] {
         auto mesh = std::make_unique<B_Rep_Parametric_Surface>(lists);
         mesh->Update(test::PlaneSurface{});
@@ -205,10 +214,19 @@ TEST(Draw, StopsAtTheFirstHitOfEveryKind) {
   };
   for (const auto &make : makers) {
     auto rep = make();
-    RecordingCanvas canvas;
-    canvas.hitAt = 2;
-    EXPECT_TRUE(rep->Draw(canvas, kFull)) << "type " << rep->TypeId();
-    EXPECT_EQ(canvas.segments.size(), 2u);
+    RecordingCanvas all;
+    EXPECT_FALSE(rep->Draw(all, kFull)) << "type " << rep->TypeId();
+    ASSERT_GT(all.segments.size(), 260u) << "type " << rep->TypeId();
+    for (const std::size_t hit : {1u, 2u, 127u, 128u, 129u, 256u, 257u}) {
+      RecordingCanvas canvas;
+      canvas.hitAt = hit;
+      EXPECT_TRUE(rep->Draw(canvas, kFull)) << "type " << rep->TypeId();
+      ASSERT_EQ(canvas.segments.size(), hit) << "type " << rep->TypeId();
+      for (std::size_t k = 0; k < hit; ++k) {
+        EXPECT_EQ(canvas.segments[k].a, all.segments[k].a);
+        EXPECT_EQ(canvas.segments[k].b, all.segments[k].b);
+      }
+    }
   }
 }
 

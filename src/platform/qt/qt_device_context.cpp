@@ -4,13 +4,18 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
+#include <array>
 #include <vector>
 
+#include "platform/polygon_filler.h"
 #include "platform/qt/qt_text.h"
 #include "platform/window_class.h"
 
 namespace tav::platform::qt {
 namespace {
+
+// Polygons of up to this many points need no allocation.
+constexpr std::size_t kInlinePolygon = 16;
 
 QPainter::CompositionMode ModeOf(RasterOp op) {
   return op == RasterOp::Xor ? QPainter::RasterOp_SourceXorDestination
@@ -68,7 +73,7 @@ void QtDeviceContext::PreparePainter(bool withPen, bool withBrush) {
   } else {
     painter.setPen(Qt::NoPen);
   }
-  std::optional<ColorRef> fill = StockBrushColor(brush_);
+  const std::optional<ColorRef> &fill = brushColor_;
   if (withBrush && fill)
     painter.setBrush(ToQColor(*fill));
   else
@@ -100,19 +105,57 @@ void QtDeviceContext::LineTo(int x, int y) {
   }
 }
 
+void QtDeviceContext::Segments(std::span<const Point> ends) {
+  if (ends.size() < 2 || !Rasterizes() || pen_.style == PenStyle::Null) {
+    DeviceContext::Segments(ends);
+    return;
+  }
+  const std::uint32_t pixel = PixelOf(pen_.color);
+  const std::size_t n = ends.size() & ~std::size_t{1};
+  for (std::size_t i = 0; i < n; i += 2) {
+    // A line of no length draws nothing.
+    if (!(ends[i] == ends[i + 1]))
+      RasterLine(surface_, Device(ends[i]), Device(ends[i + 1]), pixel, op_);
+  }
+  position_ = ends[n - 1];
+}
+
 void QtDeviceContext::Polygon(std::span<const Point> points) {
   if (points.size() < 2)
     return;
-  QPolygon polygon;
-  for (const Point &p : points) {
-    Point d = Device(p);
-    polygon << QPoint(d.x, d.y);
-  }
+  const auto painterPolygon = [&] {
+    QPolygon polygon;
+    for (const Point &p : points) {
+      Point d = Device(p);
+      polygon << QPoint(d.x, d.y);
+    }
+    return polygon;
+  };
   if (Rasterizes()) {
-    // The fill by the painter, the outline exactly by the rasterizer.
-    if (brush_ != StockBrush::Hollow) {
-      PreparePainter(false, true);
-      painter_->drawPolygon(polygon);
+    // The fill straight into the bits with the painter's own pixels, the
+    // outline exactly by the rasterizer: no painter state is set for a
+    // polygon. XOR fills and coordinates beyond the filler's reach are left
+    // to the painter.
+    if (brushColor_) {
+      bool filled = false;
+      if (op_ == RasterOp::Copy) {
+        std::array<Point, kInlinePolygon> inlinePoints;
+        std::vector<Point> morePoints;
+        std::span<Point> device = inlinePoints;
+        if (points.size() > inlinePoints.size()) {
+          morePoints.resize(points.size());
+          device = morePoints;
+        }
+        device = device.first(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+          device[i] = Device(points[i]);
+        filled =
+            RasterFillPolygon(surface_, device, PixelOf(*brushColor_), op_);
+      }
+      if (!filled) {
+        PreparePainter(false, true);
+        painter_->drawPolygon(painterPolygon());
+      }
     }
     if (pen_.style == PenStyle::Solid) {
       std::uint32_t pixel = PixelOf(pen_.color);
@@ -123,7 +166,38 @@ void QtDeviceContext::Polygon(std::span<const Point> points) {
     return;
   }
   PreparePainter(true, true);
-  painter_->drawPolygon(polygon);
+  painter_->drawPolygon(painterPolygon());
+}
+
+void QtDeviceContext::Triangles(
+    std::span<const std::array<Point, 3>> triangles) {
+  if (!Rasterizes() || op_ != RasterOp::Copy) {
+    DeviceContext::Triangles(triangles);
+    return;
+  }
+  const bool outline = pen_.style == PenStyle::Solid;
+  const std::uint32_t penPixel = PixelOf(pen_.color);
+  const std::uint32_t fillPixel = brushColor_ ? PixelOf(*brushColor_) : 0;
+  for (const std::array<Point, 3> &triangle : triangles) {
+    const std::array<Point, 3> device{Device(triangle[0]), Device(triangle[1]),
+                                      Device(triangle[2])};
+    if (brushColor_ &&
+        !RasterFillTriangle(surface_, device, fillPixel, RasterOp::Copy)) {
+      PreparePainter(false, true);
+      painter_->drawPolygon(QPolygon({QPoint(device[0].x, device[0].y),
+                                      QPoint(device[1].x, device[1].y),
+                                      QPoint(device[2].x, device[2].y)}));
+    }
+    if (outline) {
+      // A side of no length draws nothing.
+      for (std::size_t k = 0; k < 3; ++k) {
+        const Point &from = device[k];
+        const Point &to = device[(k + 1) % 3];
+        if (!(from == to))
+          RasterLine(surface_, from, to, penPixel, RasterOp::Copy);
+      }
+    }
+  }
 }
 
 void QtDeviceContext::Rectangle(int left, int top, int right, int bottom) {
@@ -133,7 +207,7 @@ void QtDeviceContext::Rectangle(int left, int top, int right, int bottom) {
             std::max(a.y, b.y)};
   if (rect.Width() <= 0 || rect.Height() <= 0)
     return;
-  std::optional<ColorRef> fill = StockBrushColor(brush_);
+  const std::optional<ColorRef> &fill = brushColor_;
   bool outline = pen_.style == PenStyle::Solid;
   if (Rasterizes()) {
     if (fill) {
@@ -192,6 +266,7 @@ Pen QtDeviceContext::SelectPen(const Pen &pen) {
 StockBrush QtDeviceContext::SelectBrush(StockBrush brush) {
   StockBrush previous = brush_;
   brush_ = brush;
+  brushColor_ = StockBrushColor(brush);
   return previous;
 }
 

@@ -15,8 +15,10 @@ namespace tav::platform::qt {
 // A device context on a 32-bit image (a window's back buffer) or on a
 // painter (owner-drawn buttons, printer pages). On an image, one-pixel lines
 // and rectangle outlines go straight into the bits through the line
-// rasterizer; wider pens, polygon fills and text use QPainter, XOR through
-// the raster engine's source-XOR-destination operation, never alpha XOR.
+// rasterizer, and so do polygon fills, through the polygon filler, which
+// fills the pixels QPainter fills; wider pens, XOR fills and text use
+// QPainter, XOR through the raster engine's source-XOR-destination
+// operation, never alpha XOR.
 class QtDeviceContext : public DeviceContext {
 public:
   // The image must be Format_RGB32 and outlive the context; its bits must not
@@ -28,7 +30,13 @@ public:
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
+  // On an image with a one-pixel pen, the pen is looked at once for all the
+  // lines.
+  void Segments(std::span<const Point> ends) override;
   void Polygon(std::span<const Point> points) override;
+  // On an image with the copy operation, the pen and brush are looked at
+  // once for all the triangles.
+  void Triangles(std::span<const std::array<Point, 3>> triangles) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void TextOut(int x, int y, std::string_view text) override;
   Point TextExtent(std::string_view text) const override;
@@ -64,6 +72,8 @@ private:
   Point position_;
   Pen pen_;
   StockBrush brush_ = StockBrush::White;
+  // The colour of the brush, none for the hollow one.
+  std::optional<ColorRef> brushColor_ = Rgb(255, 255, 255);
   RasterOp op_ = RasterOp::Copy;
   Point origin_;
   ColorRef textColor_ = Rgb(0, 0, 0);
