@@ -482,8 +482,10 @@ TriangleFileResult ReadTriangleFile(std::istream &in,
     const std::function<void(std::size_t)> parse[2] = {
         [&](std::size_t i) { ParsePiece(batches[0].pieces[i]); },
         [&](std::size_t i) { ParsePiece(batches[1].pieces[i]); }};
-    // Made after what they work on, so that they are gone before it.
-    PieceWorkers workers(threads > 1 ? threads : 0);
+    // Made after what they work on, so that they are gone before it. A
+    // file known to fit one batch is not worth starting threads for.
+    const bool small = remaining > 0 && remaining <= batchBytes;
+    PieceWorkers workers(threads > 1 && !small ? threads : 0);
     std::vector<std::uint32_t> indices;
     const Batch *merging = nullptr;
     bool atEnd = false;
