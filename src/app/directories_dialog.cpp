@@ -1,6 +1,8 @@
 #include "app/directories_dialog.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "export/renderer_defaults.h"
 #include "export/renderer_table.h"
@@ -134,7 +136,14 @@ void DirectoriesDialog::Browse(platform::Dialog &dialog, int edit) {
   std::string current = dialog.GetItemText(edit);
   if (current.size() > 1 && current.back() == '/')
     current.pop_back();
-  request.initialDirectory = current;
+  // A directory that does not exist yet (a fresh data directory) starts the
+  // chooser at its nearest existing parent, not in the working directory.
+  std::filesystem::path start(current);
+  std::error_code error;
+  while (!start.empty() && !std::filesystem::is_directory(start, error) &&
+         start.has_relative_path())
+    start = start.parent_path();
+  request.initialDirectory = start.string();
   const std::optional<std::string> chosen = platform::GetDirectoryName(request);
   if (!chosen)
     return;

@@ -123,13 +123,15 @@ TEST_F(DirectoriesDialogTest, CancelKeepsEveryValueAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(ini));
 }
 
-// Browse starts the system's directory chooser at the shown directory and
-// puts the chosen one in the field with the slash that file names follow.
+// Browse starts the system's directory chooser at the shown directory (its
+// nearest existing parent when it does not exist yet) and puts the chosen
+// one in the field with the slash that file names follow.
 TEST_F(DirectoriesDialogTest, BrowseChoosesADirectory) {
   platform::ScopedFileDialogScript files;
   files.Choose(scratch.string());
   files.Cancel();
-  Info(RendererIndex::Polyray).SetImagesDirectory("/old/images/");
+  Info(RendererIndex::Polyray)
+      .SetImagesDirectory((scratch / "not" / "yet" / "images").string() + "/");
   Run([&](TemplateDialog &dialog) {
     ClickItem(dialog, D::kFirstBrowse + 2);
     EXPECT_EQ(dialog.GetItemText(D::kImagesDirectory), scratch.string() + "/");
@@ -140,7 +142,7 @@ TEST_F(DirectoriesDialogTest, BrowseChoosesADirectory) {
   });
   ASSERT_EQ(files.Records().size(), 2u);
   EXPECT_EQ(files.Records()[0].kind, platform::FileDialogKind::Directory);
-  EXPECT_EQ(files.Records()[0].request.initialDirectory, "/old/images");
+  EXPECT_EQ(files.Records()[0].request.initialDirectory, scratch.string());
   EXPECT_EQ(Info(RendererIndex::Polyray).ImagesDirectory(),
             scratch.string() + "/");
 }
