@@ -20,6 +20,7 @@
 #include "scene/polyhedral.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
+#include "views/hidden_surface.h"
 #include "views/ui/viewport_window.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
@@ -135,11 +136,15 @@ void BM_HiddenSurfaceAgainstWireframe(benchmark::State &state) {
     bench.Root().Link(new Polyhedral(in, "bench.raw", "bench"));
   }
   bench.Window().FitScene();
-  bench::Fastest wireframe, hidden;
+  bench::Fastest wireframe, hidden, collect;
   for (auto _ : state) {
     wireframe.Add(bench::TimeOf([&] {
       bench.Root().Draw(bench.View(), kStaticDetail);
       bench.Window().RedrawNow();
+    }));
+    collect.Add(bench::TimeOf([&] {
+      benchmark::DoNotOptimize(
+          CollectHiddenSurface(bench.View(), bench.Root()));
     }));
     const double seconds =
         bench::TimeOf([&] { bench.Window().PaintHiddenSurfaceNow(); });
@@ -149,6 +154,7 @@ void BM_HiddenSurfaceAgainstWireframe(benchmark::State &state) {
   }
   state.counters["wireframe_s"] = wireframe.Value();
   state.counters["hidden_surface_s"] = hidden.Value();
+  state.counters["collect_s"] = collect.Value();
   state.counters["hidden_per_wireframe"] = hidden.Value() / wireframe.Value();
 }
 BENCHMARK(BM_HiddenSurfaceAgainstWireframe)

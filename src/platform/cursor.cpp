@@ -1,7 +1,13 @@
 #include "platform/cursor.h"
 
+#include <thread>
+
 namespace tav::platform {
 namespace {
+
+// The cursor belongs to the thread the program starts on; a wait cursor
+// made on another thread (a picture drawn beside others) changes nothing.
+const std::thread::id kCursorThread = std::this_thread::get_id();
 
 std::unique_ptr<CursorHandler> &CurrentHandler() {
   static std::unique_ptr<CursorHandler> handler;
@@ -20,13 +26,14 @@ WindowHandle &Captured() {
 
 } // namespace
 
-WaitCursor::WaitCursor() {
-  if (Depth()++ == 0 && CurrentHandler())
+WaitCursor::WaitCursor()
+    : counted_(std::this_thread::get_id() == kCursorThread) {
+  if (counted_ && Depth()++ == 0 && CurrentHandler())
     CurrentHandler()->ShowWait(true);
 }
 
 WaitCursor::~WaitCursor() {
-  if (--Depth() == 0 && CurrentHandler())
+  if (counted_ && --Depth() == 0 && CurrentHandler())
     CurrentHandler()->ShowWait(false);
 }
 

@@ -21,12 +21,16 @@ inline constexpr std::string_view kScale = "ScaleCursor";
 } // namespace cursor_names
 
 // Shows the wait cursor over the whole program for its lifetime; nests.
+// Only on the thread the program started on; elsewhere it does nothing.
 class WaitCursor {
 public:
   WaitCursor();
   ~WaitCursor();
   WaitCursor(const WaitCursor &) = delete;
   WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+  bool counted_;
 };
 
 // How many WaitCursor objects are alive.

@@ -86,27 +86,21 @@ public:
 
   // The rows of the lines, each as the spans between the crossings where
   // the count of lines crossed so far is odd.
+  // Only the rows from first to last are written; the lines are the same
+  // as for the whole surface, so each row gets the pixels it would get
+  // when the whole polygon is filled.
   template <RasterOp Op>
-  void Emit(const PixelSurface &surface, std::uint32_t pixel) {
+  void Emit(const PixelSurface &surface, std::uint32_t pixel, int first,
+            int last) {
+    if (first > top_)
+      EnterAt(first);
     if (count_ == 0)
       return;
-    const auto byTop = [](const Line &a, const Line &b) {
-      return a.top < b.top;
-    };
-    if (count_ <= kFewLines) {
-      for (std::size_t i = 1; i < count_; ++i) {
-        const Line line = lines_[i];
-        std::size_t j = i;
-        for (; j > 0 && byTop(line, lines_[j - 1]); --j)
-          lines_[j] = lines_[j - 1];
-        lines_[j] = line;
-      }
-    } else {
-      std::sort(lines_.begin(), lines_.begin() + count_, byTop);
-    }
+    SortByTop();
     std::size_t next = 0;
     std::size_t active = 0;
-    for (int y = lines_[0].top; y <= bottom_; ++y) {
+    const int end = std::min(bottom_, last);
+    for (int y = lines_[0].top; y <= end; ++y) {
       for (; next < count_ && lines_[next].top == y; ++next)
         active_[active++] = &lines_[next];
       // The order changes little from row to row.
@@ -143,6 +137,43 @@ public:
   }
 
 private:
+  void SortByTop() {
+    const auto byTop = [](const Line &a, const Line &b) {
+      return a.top < b.top;
+    };
+    if (count_ <= kFewLines) {
+      for (std::size_t i = 1; i < count_; ++i) {
+        const Line line = lines_[i];
+        std::size_t j = i;
+        for (; j > 0 && byTop(line, lines_[j - 1]); --j)
+          lines_[j] = lines_[j - 1];
+        lines_[j] = line;
+      }
+    } else {
+      std::sort(lines_.begin(), lines_.begin() + count_, byTop);
+    }
+  }
+
+  // The lines that end above row first leave; those that start above it
+  // start there, with the position their steps reach in that row. Within a
+  // row only the positions decide the pixels, not the order of lines at
+  // one position.
+  void EnterAt(int first) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+      Line line = lines_[i];
+      if (line.bottom < first)
+        continue;
+      if (line.top < first) {
+        line.x = static_cast<Fixed>(line.x + std::int64_t{line.delta} *
+                                                 (first - line.top));
+        line.top = first;
+      }
+      lines_[kept++] = line;
+    }
+    count_ = kept;
+  }
+
   void Add(const Line &line) {
     if (count_ < lines_.size())
       lines_[count_++] = line;
@@ -227,9 +258,24 @@ Point26 At(const Point &p) {
 
 } // namespace
 
+bool WithinFillerReach(const PixelSurface &surface,
+                       const std::array<Point, 3> &corners) {
+  const Point &a = corners[0], &b = corners[1], &c = corners[2];
+  return WithinReach(surface, std::min({a.x, b.x, c.x}),
+                     std::max({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                     std::max({a.y, b.y, c.y}));
+}
+
 bool RasterFillTriangle(const PixelSurface &surface,
                         const std::array<Point, 3> &corners,
                         std::uint32_t pixel, RasterOp op) {
+  return RasterFillTriangle(surface, corners, pixel, op,
+                            {0, surface.height - 1});
+}
+
+bool RasterFillTriangle(const PixelSurface &surface,
+                        const std::array<Point, 3> &corners,
+                        std::uint32_t pixel, RasterOp op, RowWindow rows) {
   const Point &a = corners[0], &b = corners[1], &c = corners[2];
   const int minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
   const int minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
@@ -249,9 +295,9 @@ bool RasterFillTriangle(const PixelSurface &surface,
   // A closing side of no length gives no line.
   converter.MergeLine(At(c), At(a));
   if (op == RasterOp::Xor)
-    converter.Emit<RasterOp::Xor>(surface, pixel);
+    converter.Emit<RasterOp::Xor>(surface, pixel, rows.first, rows.last);
   else
-    converter.Emit<RasterOp::Copy>(surface, pixel);
+    converter.Emit<RasterOp::Copy>(surface, pixel, rows.first, rows.last);
   return true;
 }
 
@@ -300,9 +346,9 @@ bool RasterFillPolygon(const PixelSurface &surface,
   if (!(points.back() == points.front()))
     converter.MergeLine(At(points.back()), At(points.front()));
   if (op == RasterOp::Xor)
-    converter.Emit<RasterOp::Xor>(surface, pixel);
+    converter.Emit<RasterOp::Xor>(surface, pixel, top, bottom);
   else
-    converter.Emit<RasterOp::Copy>(surface, pixel);
+    converter.Emit<RasterOp::Copy>(surface, pixel, top, bottom);
   return true;
 }
 

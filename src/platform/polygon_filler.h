@@ -28,4 +28,19 @@ bool RasterFillTriangle(const PixelSurface &surface,
                         const std::array<Point, 3> &corners,
                         std::uint32_t pixel, RasterOp op);
 
+// Rows first to last of a surface, both included.
+struct RowWindow {
+  int first;
+  int last;
+};
+// The triangle's pixels in those rows only: each row exactly as the fill of
+// the whole triangle writes it, so that bands of rows filled apart (and at
+// the same time) make the same picture.
+bool RasterFillTriangle(const PixelSurface &surface,
+                        const std::array<Point, 3> &corners,
+                        std::uint32_t pixel, RasterOp op, RowWindow rows);
+// Whether RasterFillTriangle can fill the triangle (see above).
+bool WithinFillerReach(const PixelSurface &surface,
+                       const std::array<Point, 3> &corners);
+
 } // namespace tav::platform

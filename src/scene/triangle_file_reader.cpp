@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "scene/piece_workers.h"
+#include "platform/piece_workers.h"
 
 // fast_float (Debian's libfast-float-dev) parses the numbers faster than the
 // standard library; both give the correctly rounded float.
@@ -311,8 +311,9 @@ TriangleFileResult ReadTriangleFile(std::istream &in,
   const std::size_t pieceBytes =
       std::clamp<std::size_t>(reading.pieceBytes, 1, kMaxBatchBytes);
   const unsigned threads =
-      reading.threads > 0 ? std::min(reading.threads, kMaxAskedThreads)
-                          : PieceWorkers::MachineThreads(kMaxReadingThreads);
+      reading.threads > 0
+          ? std::min(reading.threads, kMaxAskedThreads)
+          : platform::PieceWorkers::MachineThreads(kMaxReadingThreads);
   // A few pieces for every thread, and never less than two lines of the
   // longest length, so that a line too long shows within a batch.
   const std::size_t batchBytes = std::clamp<std::size_t>(
@@ -338,7 +339,7 @@ TriangleFileResult ReadTriangleFile(std::istream &in,
     // Made after what they work on, so that they are gone before it. A
     // file known to fit one batch is not worth starting threads for.
     const bool small = remaining > 0 && remaining <= batchBytes;
-    PieceWorkers workers(threads > 1 && !small ? threads : 0);
+    platform::PieceWorkers workers(threads > 1 && !small ? threads : 0);
     std::vector<std::uint32_t> indices;
     const Batch *merging = nullptr;
     bool atEnd = false;

@@ -3,62 +3,97 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <utility>
+
+#include "platform/piece_workers.h"
 
 namespace tav {
 namespace {
 
 // Below this many the comparison sort is as quick.
 constexpr std::size_t kRadixFrom = 512;
+// Below this many keys one thread sorts them.
+constexpr std::size_t kPiecesFrom = 65536;
 
-// The bits of a depth as an unsigned number of the same order: negative
-// numbers have all bits flipped, the others the sign bit set; -0 is 0.
-std::uint32_t OrderedBits(float depth) {
-  std::uint32_t bits = std::bit_cast<std::uint32_t>(depth);
-  if (bits == 0x80000000u)
-    bits = 0;
-  return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
-}
+using Counts = std::array<std::size_t, 256>;
 
 } // namespace
 
-std::vector<std::uint32_t> IndicesByDepth(std::span<const float> depths) {
-  const std::size_t n = depths.size();
-  std::vector<std::uint32_t> indices(n);
+std::uint64_t DepthKey(float depth, std::uint32_t index) {
+  std::uint32_t bits = std::bit_cast<std::uint32_t>(depth);
+  if (bits == 0x80000000u)
+    bits = 0;
+  bits = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+  return std::uint64_t{bits} << 32 | index;
+}
+
+void SortByDepth(std::vector<std::uint64_t> &keys,
+                 platform::PieceWorkers &workers) {
+  const std::size_t n = keys.size();
   if (n < kRadixFrom) {
-    std::vector<std::pair<float, std::uint32_t>> pairs(n);
-    for (std::size_t i = 0; i < n; ++i)
-      pairs[i] = {depths[i], static_cast<std::uint32_t>(i)};
-    std::sort(pairs.begin(), pairs.end());
-    for (std::size_t i = 0; i < n; ++i)
-      indices[i] = pairs[i].second;
-    return indices;
+    std::stable_sort(
+        keys.begin(), keys.end(),
+        [](std::uint64_t a, std::uint64_t b) { return (a >> 32) < (b >> 32); });
+    return;
   }
-  // The depth's bits above the index, sorted a byte at a time from the
-  // lowest; each pass keeps the order of equal bytes, so equal depths keep
-  // the order of their indices. A byte that all depths share needs no pass.
-  std::vector<std::uint64_t> keys(n);
+  // A byte of the depth bits at a time from the lowest; each pass keeps the
+  // order of equal bytes. The keys are cut into pieces: each piece counts
+  // its bytes, and its keys go to the places after those of the same byte
+  // in the pieces before it, so the pass is the same on any number of
+  // threads. A byte that all keys share needs no pass.
+  const std::size_t pieces =
+      n < kPiecesFrom ? 1 : std::max<std::size_t>(1, 4 * workers.Threads());
+  const std::size_t pieceSize = (n + pieces - 1) / pieces;
   std::vector<std::uint64_t> other(n);
-  std::array<std::array<std::size_t, 256>, 4> counts{};
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t bits = OrderedBits(depths[i]);
-    keys[i] = std::uint64_t{bits} << 32 | i;
-    for (int d = 0; d < 4; ++d)
-      ++counts[d][(bits >> (8 * d)) & 0xFF];
-  }
+  std::vector<Counts> counts(pieces);
   for (int d = 0; d < 4; ++d) {
-    std::array<std::size_t, 256> &count = counts[d];
     const int shift = 32 + 8 * d;
-    if (count[(keys[0] >> shift) & 0xFF] == n)
+    const auto range = [&](std::size_t piece) {
+      const std::size_t from = std::min(n, piece * pieceSize);
+      return std::pair(from, std::min(n, from + pieceSize));
+    };
+    const std::function<void(std::size_t)> count = [&](std::size_t piece) {
+      Counts &c = counts[piece];
+      c.fill(0);
+      const auto [from, to] = range(piece);
+      for (std::size_t i = from; i < to; ++i)
+        ++c[(keys[i] >> shift) & 0xFF];
+    };
+    workers.Start(pieces, count);
+    workers.Wait();
+    const std::size_t shared = (keys[0] >> shift) & 0xFF;
+    std::size_t sharing = 0;
+    for (const Counts &c : counts)
+      sharing += c[shared];
+    if (sharing == n)
       continue;
     std::size_t at = 0;
-    for (std::size_t &c : count)
-      at += std::exchange(c, at);
-    for (const std::uint64_t key : keys)
-      other[count[(key >> shift) & 0xFF]++] = key;
+    for (std::size_t byte = 0; byte < 256; ++byte)
+      for (Counts &c : counts)
+        at += std::exchange(c[byte], at);
+    const std::function<void(std::size_t)> scatter = [&](std::size_t piece) {
+      Counts &c = counts[piece];
+      const auto [from, to] = range(piece);
+      for (std::size_t i = from; i < to; ++i)
+        other[c[(keys[i] >> shift) & 0xFF]++] = keys[i];
+    };
+    workers.Start(pieces, scatter);
+    workers.Wait();
     keys.swap(other);
   }
-  for (std::size_t i = 0; i < n; ++i)
+}
+
+std::vector<std::uint32_t> IndicesByDepth(std::span<const float> depths) {
+  std::vector<std::uint64_t> keys(depths.size());
+  for (std::size_t i = 0; i < depths.size(); ++i)
+    keys[i] = DepthKey(depths[i], static_cast<std::uint32_t>(i));
+  platform::PieceWorkers workers(
+      depths.size() < kPiecesFrom ? 0
+                                  : platform::PieceWorkers::MachineThreads(16));
+  SortByDepth(keys, workers);
+  std::vector<std::uint32_t> indices(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i)
     indices[i] = static_cast<std::uint32_t>(keys[i]);
   return indices;
 }

@@ -1,12 +1,15 @@
 #include "views/hidden_surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <utility>
 
 #include "platform/message_box.h"
+#include "platform/piece_workers.h"
 #include "representation/triangle_collection.h"
 #include "scene/has_texture.h"
 #include "views/depth_order.h"
@@ -19,6 +22,10 @@ namespace {
 // The conversion truncates toward zero itself; the points drawn lie within
 // +-20000.
 int Truncated(float v) { return static_cast<int>(v); }
+
+// Fewer triangles are gathered by the calling thread alone.
+constexpr std::uint32_t kPiecesFrom = 65536;
+constexpr unsigned kMaxThreads = 16;
 
 } // namespace
 
@@ -46,40 +53,103 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
     view.ProjectPoints(vertices.data(), points.data(), flags.data(),
                        usedVertices, true);
 
-    // Depth keys with 32-bit indices, sorted nearest first; equal depths
-    // keep the order of their indices. A triangle with a corner that cannot
-    // be drawn is left out before sorting, which leaves the order of the
-    // others as it is; the device points are gathered in triangle order so
-    // that the painting order only has to pick them up.
-    using Polygon = std::array<platform::Point, 3>;
-    std::vector<Polygon> polygons;
-    polygons.reserve(usedTriangles);
-    std::vector<float> depths;
-    depths.reserve(usedTriangles);
-    for (std::uint32_t i = 0; i < usedTriangles; ++i) {
-      const Triangle &t = triangles[i];
-      if (t.a >= usedVertices || t.b >= usedVertices || t.c >= usedVertices)
-        continue; // an index outside the collected vertices
-      if (flags[t.a] || flags[t.b] || flags[t.c])
-        continue;
-      const float key = static_cast<float>(
-          (double{vertices[t.a].z} + vertices[t.b].z + vertices[t.c].z) / 3.0);
-      if (std::isnan(key))
-        continue; // no place in the order (and no valid sort with it)
-      depths.push_back(key);
-      polygons.push_back(
-          {platform::Point{Truncated(points[t.a].x), Truncated(-points[t.a].y)},
-           platform::Point{Truncated(points[t.b].x), Truncated(-points[t.b].y)},
-           platform::Point{Truncated(points[t.c].x),
-                           Truncated(-points[t.c].y)}});
-    }
-    const std::vector<std::uint32_t> order = IndicesByDepth(depths);
+    // A large picture is gathered and ordered by several threads, in
+    // pieces whose results are put together in the order of the pieces, so
+    // the picture is the same on any number of threads.
+    platform::PieceWorkers workers(
+        usedTriangles < kPiecesFrom
+            ? 0
+            : platform::PieceWorkers::MachineThreads(kMaxThreads));
+    const std::size_t pieces =
+        usedTriangles < kPiecesFrom ? 1 : 4 * workers.Threads();
+    // A job that cannot get its memory fails the picture, on any thread.
+    const auto run = [&workers](std::size_t count,
+                                const std::function<void(std::size_t)> &job) {
+      std::atomic<bool> failed{false};
+      const std::function<void(std::size_t)> guarded = [&](std::size_t i) {
+        try {
+          job(i);
+        } catch (const std::bad_alloc &) {
+          failed = true;
+        } catch (const std::length_error &) {
+          failed = true;
+        }
+      };
+      workers.Start(count, guarded);
+      workers.Wait();
+      if (failed)
+        throw std::bad_alloc();
+    };
+
+    // The device point of every vertex.
+    std::vector<platform::Point> device(usedVertices);
+    const std::size_t vertexPiece = (usedVertices + pieces - 1) / pieces;
+    run(pieces, [&](std::size_t piece) {
+      const std::size_t from =
+          std::min<std::size_t>(usedVertices, piece * vertexPiece);
+      const std::size_t to =
+          std::min<std::size_t>(usedVertices, from + vertexPiece);
+      for (std::size_t v = from; v < to; ++v)
+        device[v] = {Truncated(points[v].x), Truncated(-points[v].y)};
+    });
+    // What is no longer needed goes as soon as it can, for a picture of
+    // many triangles (and several views' at a time) needs much memory.
+    std::vector<ViewPoint>().swap(points);
+
+    // Depth keys with the triangles' indices, sorted nearest first; equal
+    // depths keep the order of their triangles. A triangle with a corner
+    // that cannot be drawn is left out before sorting, which leaves the
+    // order of the others as it is.
+    std::vector<std::vector<std::uint64_t>> pieceKeys(pieces);
+    const std::size_t trianglePiece = (usedTriangles + pieces - 1) / pieces;
+    run(pieces, [&](std::size_t piece) {
+      const std::size_t from =
+          std::min<std::size_t>(usedTriangles, piece * trianglePiece);
+      const std::size_t to =
+          std::min<std::size_t>(usedTriangles, from + trianglePiece);
+      std::vector<std::uint64_t> &keys = pieceKeys[piece];
+      keys.reserve(to - from);
+      for (std::size_t i = from; i < to; ++i) {
+        const Triangle &t = triangles[i];
+        if (t.a >= usedVertices || t.b >= usedVertices || t.c >= usedVertices)
+          continue; // an index outside the collected vertices
+        if (flags[t.a] || flags[t.b] || flags[t.c])
+          continue;
+        const float key = static_cast<float>(
+            (double{vertices[t.a].z} + vertices[t.b].z + vertices[t.c].z) /
+            3.0);
+        if (std::isnan(key))
+          continue; // no place in the order (and no valid sort with it)
+        keys.push_back(DepthKey(key, static_cast<std::uint32_t>(i)));
+      }
+    });
+    std::vector<std::size_t> starts(pieces + 1, 0);
+    for (std::size_t piece = 0; piece < pieces; ++piece)
+      starts[piece + 1] = starts[piece] + pieceKeys[piece].size();
+    std::vector<std::uint64_t> keys(starts[pieces]);
+    run(pieces, [&](std::size_t piece) {
+      std::copy(pieceKeys[piece].begin(), pieceKeys[piece].end(),
+                keys.begin() + static_cast<std::ptrdiff_t>(starts[piece]));
+      std::vector<std::uint64_t>().swap(pieceKeys[piece]);
+    });
+    std::vector<Vector3>().swap(vertices);
+    std::vector<std::uint8_t>().swap(flags);
+    SortByDepth(keys, workers);
 
     // Farthest first.
     HiddenSurfacePicture picture;
-    picture.triangles.reserve(order.size());
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-      picture.triangles.push_back(polygons[*it]);
+    const std::size_t kept = keys.size();
+    picture.triangles.resize(kept);
+    const std::size_t keptPiece = (kept + pieces - 1) / pieces;
+    run(pieces, [&](std::size_t piece) {
+      const std::size_t from = std::min(kept, piece * keptPiece);
+      const std::size_t to = std::min(kept, from + keptPiece);
+      for (std::size_t k = from; k < to; ++k) {
+        const Triangle &t =
+            triangles[static_cast<std::uint32_t>(keys[kept - 1 - k])];
+        picture.triangles[k] = {device[t.a], device[t.b], device[t.c]};
+      }
+    });
     return picture;
   } catch (const std::bad_alloc &) {
     return std::nullopt;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -124,6 +129,66 @@ TEST_F(OutputTest, HiddenSurfacePaintsFarToNearInLightGrey) {
                 "Polygon 200 0 210 0 200 -10", "Polygon 310 0 305 -5 300 -10",
                 "Polygon 300 0 310 0 300 -10", "Polygon 0 0 10 0 0 -10",
                 "Brush 0", "Origin 0 0"}));
+}
+
+// A picture large enough to be gathered on several threads: the order and
+// the points are those of the plain rule (projected corners truncated, the
+// centroid's depth, farthest first, equal depths latest first), triangles
+// with a corner that cannot be drawn or outside the vertices left out.
+TEST_F(OutputTest, ALargeHiddenSurfacePictureFollowsThePlainRule) {
+  FrontView view;
+  view.SetClientRect({0, 0, 800, 600});
+  std::mt19937 random(41);
+  std::uniform_real_distribution<float> at(-300.0f, 300.0f);
+  std::uniform_int_distribution<int> depth(0, 40); // many equal depths
+  std::vector<Vector3> vertices;
+  for (int i = 0; i < 60000; ++i)
+    vertices.push_back(
+        {at(random), at(random), static_cast<float>(depth(random))});
+  vertices[77] = {1e30f, 0, 0}; // cannot be drawn
+  std::vector<Triangle> triangles;
+  std::uniform_int_distribution<std::uint32_t> corner(0, 59999);
+  for (int i = 0; i < 150000; ++i)
+    triangles.push_back({corner(random), corner(random), corner(random)});
+  triangles[5] = {77, 1, 2};
+  triangles[6] = {1, 60000, 2}; // outside the vertices
+  TestShape *shape = AddTriangleAt(world_, 0, 0);
+  shape->SetTriangles(vertices, triangles);
+
+  std::vector<Vector3> projected = vertices;
+  std::vector<ViewPoint> points(vertices.size());
+  std::vector<std::uint8_t> flags(vertices.size());
+  view.ProjectPoints(projected.data(), points.data(), flags.data(),
+                     static_cast<std::uint32_t>(vertices.size()), true);
+  std::vector<std::pair<float, std::size_t>> order;
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    const Triangle &t = triangles[i];
+    if (t.a >= vertices.size() || t.b >= vertices.size() ||
+        t.c >= vertices.size() || flags[t.a] || flags[t.b] || flags[t.c])
+      continue;
+    order.emplace_back(
+        static_cast<float>(
+            (double{projected[t.a].z} + projected[t.b].z + projected[t.c].z) /
+            3.0),
+        i);
+  }
+  std::stable_sort(
+      order.begin(), order.end(),
+      [](const auto &a, const auto &b) { return a.first < b.first; });
+  const auto device = [&](std::uint32_t v) {
+    return Point{static_cast<int>(points[v].x), static_cast<int>(-points[v].y)};
+  };
+  std::vector<std::array<Point, 3>> expected;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const Triangle &t = triangles[it->second];
+    expected.push_back({device(t.a), device(t.b), device(t.c)});
+  }
+
+  const std::optional<HiddenSurfacePicture> picture =
+      CollectHiddenSurface(view, world_);
+  ASSERT_TRUE(picture);
+  EXPECT_LE(expected.size(), triangles.size() - 2);
+  EXPECT_TRUE(picture->triangles == expected);
 }
 
 TEST_F(OutputTest, HiddenSurfaceLeavesOutTrianglesBehindTheCamera) {

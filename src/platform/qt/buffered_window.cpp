@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <functional>
+
+#include "platform/piece_workers.h"
+
 #include "platform/qt/cursors.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_text.h"
@@ -67,6 +71,22 @@ void BufferedWindow::RedrawNow() {
   FitImage();
   PaintIntoImage();
   update();
+}
+
+void BufferedWindow::RedrawTogether(std::span<BufferedWindow *const> windows) {
+  for (BufferedWindow *window : windows)
+    window->FitImage();
+  PieceWorkers workers(static_cast<unsigned>(
+      windows.size() < 2 ? 0
+                         : PieceWorkers::MachineThreads(
+                               static_cast<unsigned>(windows.size()))));
+  const std::function<void(std::size_t)> paint = [&](std::size_t i) {
+    windows[i]->PaintIntoImage();
+  };
+  workers.Start(windows.size(), paint);
+  workers.Wait();
+  for (BufferedWindow *window : windows)
+    window->update();
 }
 
 void BufferedWindow::PaintIntoImage() {

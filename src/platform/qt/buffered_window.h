@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/drawing_window.h"
@@ -38,6 +39,12 @@ public:
   void RedrawNow() override;
   int ClientWidth() const override { return width(); }
   int ClientHeight() const override { return height(); }
+
+  // RedrawNow for each window, their pictures drawn at the same time on
+  // several threads: for windows whose OnPaint only reads what it shares
+  // with the others (views of one scene that nothing changes meanwhile)
+  // and sets no cursor.
+  static void RedrawTogether(std::span<BufferedWindow *const> windows);
 
   // The picture as it is now.
   const QImage &Image() const { return image_; }

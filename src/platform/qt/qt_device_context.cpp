@@ -9,6 +9,7 @@
 
 #include "platform/polygon_filler.h"
 #include "platform/qt/qt_text.h"
+#include "platform/triangle_raster.h"
 #include "platform/window_class.h"
 
 namespace tav::platform::qt {
@@ -178,6 +179,12 @@ void QtDeviceContext::Triangles(
   const bool outline = pen_.style == PenStyle::Solid;
   const std::uint32_t penPixel = PixelOf(pen_.color);
   const std::uint32_t fillPixel = brushColor_ ? PixelOf(*brushColor_) : 0;
+  // All at once where the filler reaches every triangle; else one by one,
+  // with the painter for those beyond its reach.
+  if (RasterTriangles(surface_, triangles, origin_,
+                      brushColor_ ? std::optional(fillPixel) : std::nullopt,
+                      outline ? std::optional(penPixel) : std::nullopt))
+    return;
   for (const std::array<Point, 3> &triangle : triangles) {
     const std::array<Point, 3> device{Device(triangle[0]), Device(triangle[1]),
                                       Device(triangle[2])};

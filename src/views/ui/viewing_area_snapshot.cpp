@@ -1,5 +1,7 @@
 #include "views/ui/viewing_area_snapshot.h"
 
+#include <array>
+
 #include "app/program_records.h"
 #include "app/settings.h"
 #include "platform/window_class.h"
@@ -50,12 +52,17 @@ QImage RenderViewingAreaSnapshot(int width, int height, bool hiddenSurface,
   // it posts stays undelivered: each view is drawn once below, and the grab
   // only copies the pictures.
   area.show();
-  for (int slot = 0; slot < kViewportSlots; ++slot) {
-    ViewportWindow &window = area.Window(slot);
-    if (hiddenSurface)
-      window.PaintHiddenSurfaceNow();
-    else
-      window.RedrawNow();
+  // The views only read the scene while they draw (their projections were
+  // made when they got their sizes): the four at once.
+  std::array<ViewportWindow *, kViewportSlots> windows;
+  for (int slot = 0; slot < kViewportSlots; ++slot)
+    windows[slot] = &area.Window(slot);
+  if (hiddenSurface) {
+    ViewportWindow::PaintHiddenSurfaceTogether(windows);
+  } else {
+    const std::array<platform::qt::BufferedWindow *, kViewportSlots> buffered{
+        windows[0], windows[1], windows[2], windows[3]};
+    platform::qt::BufferedWindow::RedrawTogether(buffered);
   }
   return area.grab().toImage();
 }

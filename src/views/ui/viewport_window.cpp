@@ -5,12 +5,16 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <functional>
+#include <vector>
+
 #include "app/object_properties.h"
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/cursor.h"
+#include "platform/piece_workers.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_text.h"
 #include "platform/window_class.h"
@@ -160,6 +164,46 @@ bool ViewportWindow::PaintHiddenSurfaceNow() {
   pendingPicture_ = std::move(picture);
   RedrawNow();
   return true;
+}
+
+namespace {
+
+// Hidden-surface pictures gathered at a time: each takes about 50 bytes a
+// triangle while it is gathered, and already runs on several threads.
+constexpr unsigned kViewsAtOnce = 2;
+
+} // namespace
+
+bool ViewportWindow::PaintHiddenSurfaceTogether(
+    std::span<ViewportWindow *const> windows) {
+  std::vector<std::optional<HiddenSurfacePicture>> pictures(windows.size());
+  World *root = SceneRoot();
+  {
+    platform::WaitCursor wait;
+    platform::PieceWorkers workers(static_cast<unsigned>(
+        windows.size() < 2
+            ? 0
+            : platform::PieceWorkers::MachineThreads(kViewsAtOnce)));
+    const std::function<void(std::size_t)> collect = [&](std::size_t i) {
+      if (Viewport *view = windows[i]->View(); view && root)
+        pictures[i] = CollectHiddenSurface(*view, *root);
+    };
+    workers.Start(windows.size(), collect);
+    workers.Wait();
+  }
+  bool painted = true;
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (!windows[i]->View() || !root) {
+      painted = false;
+    } else if (!pictures[i]) {
+      ReportHiddenSurfaceFailure();
+      painted = false;
+    } else {
+      windows[i]->pendingPicture_ = std::move(pictures[i]);
+      windows[i]->RedrawNow();
+    }
+  }
+  return painted;
 }
 
 platform::LResult ViewportWindow::HandleMessage(unsigned message,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,11 @@ public:
   // next repaint. False, after telling the user, when its memory could not
   // be had.
   bool PaintHiddenSurfaceNow();
+  // PaintHiddenSurfaceNow for each window, the pictures gathered at the
+  // same time (the scene is only read meanwhile). False when one of them
+  // could not get its memory (that one is reported and left as it was).
+  static bool
+  PaintHiddenSurfaceTogether(std::span<ViewportWindow *const> windows);
 
   // The wheel turned by notches (positive away from the user) with the
   // cursor at a client pixel: parallel and user views zoom about that

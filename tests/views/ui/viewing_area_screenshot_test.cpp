@@ -3,6 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,7 +33,9 @@
 #include "scene/spot_light.h"
 #include "scene/torus.h"
 #include "scene/world.h"
+#include "views/ui/viewing_area.h"
 #include "views/ui/viewing_area_snapshot.h"
+#include "views/ui/viewport_window.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 
@@ -192,6 +196,53 @@ TEST(ViewingAreaScreenshotTest, EveryPrimitiveInTheFourViews) {
   Viewports().Clear();
 }
 
+// The views drawn at once, on threads of their own, show what each shows
+// when it is drawn alone: the wireframe and the hidden-surface pictures of
+// every kind of object, in every kind of view.
+TEST(ViewingAreaScreenshotTest, ViewsDrawnTogetherShowWhatEachShowsAlone) {
+  RegisterProgramWindowClasses();
+  ScopedProgramRecords records;
+  BuildShowcase(records.TheScene().World());
+  RebuildSpecialLists(records.TheScene());
+  Viewports().Clear();
+  Viewports().CreateStartupViews();
+  Viewports().Get(2)->SetAngles({-0.5f, 0.6f, 0.0f});
+  {
+    ViewingArea area;
+    area.setAttribute(Qt::WA_DontShowOnScreen);
+    area.resize(900, 700);
+    area.show();
+    std::array<ViewportWindow *, kViewportSlots> windows;
+    std::array<platform::qt::BufferedWindow *, kViewportSlots> buffered;
+    for (int slot = 0; slot < kViewportSlots; ++slot)
+      buffered[slot] = windows[slot] = &area.Window(slot);
+    const auto pictures = [&] {
+      std::array<QImage, kViewportSlots> images;
+      for (int slot = 0; slot < kViewportSlots; ++slot)
+        images[slot] = windows[slot]->Image().copy();
+      return images;
+    };
+    for (ViewportWindow *window : windows)
+      window->RedrawNow();
+    const std::array<QImage, kViewportSlots> alone = pictures();
+    for (ViewportWindow *window : windows)
+      ASSERT_TRUE(window->PaintHiddenSurfaceNow());
+    const std::array<QImage, kViewportSlots> hiddenAlone = pictures();
+
+    platform::qt::BufferedWindow::RedrawTogether(buffered);
+    const std::array<QImage, kViewportSlots> together = pictures();
+    ASSERT_TRUE(ViewportWindow::PaintHiddenSurfaceTogether(windows));
+    const std::array<QImage, kViewportSlots> hiddenTogether = pictures();
+    for (int slot = 0; slot < kViewportSlots; ++slot) {
+      SCOPED_TRACE(slot);
+      EXPECT_NE(alone[slot], hiddenAlone[slot]);
+      EXPECT_EQ(together[slot], alone[slot]);
+      EXPECT_EQ(hiddenTogether[slot], hiddenAlone[slot]);
+    }
+  }
+  Viewports().Clear();
+}
+
 // A sphere that counts how often it is painted and how often its triangles
 // are collected.
 class CountingSphere : public Sphere {
@@ -207,8 +258,9 @@ public:
     Sphere::Evaluate(collection);
   }
 
-  int painted = 0;
-  int evaluated = 0;
+  // The four views draw on threads of their own.
+  std::atomic<int> painted = 0;
+  std::atomic<int> evaluated = 0;
 };
 
 TEST(ViewingAreaScreenshotTest, EachViewIsDrawnOnce) {

@@ -1,9 +1,9 @@
-#include "scene/piece_workers.h"
+#include "platform/piece_workers.h"
 
 #include <algorithm>
 #include <system_error>
 
-namespace tav {
+namespace tav::platform {
 
 PieceWorkers::PieceWorkers(unsigned threads) {
   for (unsigned t = 0; t < threads; ++t) {
@@ -87,4 +87,4 @@ void PieceWorkers::Serve() {
   }
 }
 
-} // namespace tav
+} // namespace tav::platform

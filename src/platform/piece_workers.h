@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace tav {
+namespace tav::platform {
 
 // A few threads that work through the pieces of one job at a time while
 // the thread that hands it out does something else: Start(count, job) has
@@ -27,6 +27,9 @@ public:
 
   void Start(std::size_t count, const std::function<void(std::size_t)> &job);
   void Wait();
+
+  // The threads started besides the calling one.
+  std::size_t Threads() const { return threads_.size(); }
 
   // The threads worth starting on this machine, at most max.
   static unsigned MachineThreads(unsigned max);
@@ -48,4 +51,4 @@ private:
   std::vector<std::thread> threads_;
 };
 
-} // namespace tav
+} // namespace tav::platform
