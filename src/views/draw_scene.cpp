@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/drawing_window.h"
+#include "platform/piece_workers.h"
 #include "scene/base3d.h"
 #include "views/view_inputs.h"
 #include "views/viewport.h"
@@ -48,6 +51,29 @@ private:
 };
 
 } // namespace
+
+void ProjectInViews(std::span<Viewport *const> views, BASE3D &root) {
+  // A camera view projects through its camera's inverse frame, which the
+  // camera computes when first asked: one point through each view first.
+  for (Viewport *view : views) {
+    if (!view)
+      continue;
+    Vector3 point{};
+    ViewPoint projected{};
+    std::uint8_t flag = 0;
+    view->ProjectPoints(&point, &projected, &flag, 1, false);
+  }
+  platform::PieceWorkers workers(static_cast<unsigned>(
+      views.size() < 2 ? 0
+                       : platform::PieceWorkers::MachineThreads(
+                             static_cast<unsigned>(views.size()))));
+  const std::function<void(std::size_t)> project = [&](std::size_t i) {
+    if (views[i])
+      root.Draw(*views[i], kStaticDetail);
+  };
+  workers.Start(views.size(), project);
+  workers.Wait();
+}
 
 void DrawGrid(Viewport &view, platform::DeviceContext &dc, float spacing,
               float extent, int width, platform::ColorRef colour) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <cstdint>
 
 #include "platform/device_context.h"
@@ -21,6 +23,11 @@ inline constexpr DetailLevel kExportDetail{DetailLevel::kFull, 1};
 // the grid lies outside the drawable range. Drawn on dc in view coordinates
 // (the origin already at the window centre) with a solid pen of the width
 // in colour.
+// Projects the scene into each view (root.Draw at static detail), the views
+// at once on threads of their own: each view keeps its own projections, and
+// what the views share is settled before they start.
+void ProjectInViews(std::span<Viewport *const> views, BASE3D &root);
+
 void DrawGrid(Viewport &view, platform::DeviceContext &dc, float spacing,
               float extent, int width, platform::ColorRef colour);
 // The same with the grid colour of the settings.

@@ -1,5 +1,7 @@
 #include "views/ui/viewing_area.h"
 
+#include <array>
+
 #include <QKeySequence>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -26,16 +28,17 @@ ViewingArea::ViewingArea(QWidget *parent)
   if (empty)
     views.CreateStartupViews();
 
-  World *root = SceneRoot();
+  std::array<Viewport *, kViewportSlots> shown{};
   for (int slot = 0; slot < kViewportSlots; ++slot) {
     auto *frame = new ViewportFrame(slot, this);
     frame->onCaptionDoubleClick = [this, slot] { ToggleMaximised(slot); };
     frames_[static_cast<std::size_t>(slot)] = frame;
     ViewportWindow &window = frame->Client();
     window.BindView();
-    if (Viewport *view = window.View(); view && root)
-      root->Draw(*view, kStaticDetail);
+    shown[static_cast<std::size_t>(slot)] = window.View();
   }
+  if (World *root = SceneRoot())
+    ProjectInViews(shown, *root);
   // Home fits the scene into the view under the cursor.
   auto *home = new QShortcut(QKeySequence(Qt::Key_Home), this);
   home->setContext(Qt::WindowShortcut);
