@@ -87,4 +87,17 @@ void PieceWorkers::Serve() {
   }
 }
 
+void ForEachRange(
+    PieceWorkers &workers, std::size_t total, std::size_t pieces,
+    const std::function<void(std::size_t, std::size_t, std::size_t)> &job) {
+  pieces = std::max<std::size_t>(pieces, 1);
+  const std::size_t size = (total + pieces - 1) / pieces;
+  const std::function<void(std::size_t)> piece = [&](std::size_t i) {
+    const std::size_t from = std::min(total, i * size);
+    job(i, from, std::min(total, from + size));
+  };
+  workers.Start(pieces, piece);
+  workers.Wait();
+}
+
 } // namespace tav::platform

@@ -51,4 +51,11 @@ private:
   std::vector<std::thread> threads_;
 };
 
+// Cuts [0, total) into pieces ranges of (nearly) one size, in order, and has
+// job(piece, from, to) called for each on the workers; returns when every
+// call has returned.
+void ForEachRange(
+    PieceWorkers &workers, std::size_t total, std::size_t pieces,
+    const std::function<void(std::size_t, std::size_t, std::size_t)> &job);
+
 } // namespace tav::platform

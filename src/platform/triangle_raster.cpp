@@ -115,7 +115,6 @@ bool RasterTriangles(const PixelSurface &surface,
   // list's order. Without the memory for the lists the calling thread
   // paints alone.
   const std::size_t pieces = std::size_t{threads} * 4;
-  const std::size_t pieceSize = (count + pieces - 1) / pieces;
   using BandLists = std::vector<std::vector<std::uint32_t>>;
   try {
     std::vector<BandLists> lists(pieces, BandLists(bands));
@@ -123,22 +122,19 @@ bool RasterTriangles(const PixelSurface &surface,
     std::atomic<bool> outOfMemory{false};
     // The calling thread only hands out the work.
     PieceWorkers workers(threads);
-    const std::function<void(std::size_t)> assign = [&](std::size_t piece) {
-      const std::size_t from = piece * pieceSize;
-      const std::size_t to = std::min(count, from + pieceSize);
-      if (fill && !reachable(from, to)) {
-        beyondReach = true;
-        return;
-      }
-      try {
-        Assign(triangles, from, to, offset, surface.height, bands,
-               lists[piece]);
-      } catch (const std::bad_alloc &) {
-        outOfMemory = true;
-      }
-    };
-    workers.Start(pieces, assign);
-    workers.Wait();
+    ForEachRange(workers, count, pieces,
+                 [&](std::size_t piece, std::size_t from, std::size_t to) {
+                   if (fill && !reachable(from, to)) {
+                     beyondReach = true;
+                     return;
+                   }
+                   try {
+                     Assign(triangles, from, to, offset, surface.height, bands,
+                            lists[piece]);
+                   } catch (const std::bad_alloc &) {
+                     outOfMemory = true;
+                   }
+                 });
     if (beyondReach)
       return false;
     if (outOfMemory)

@@ -44,24 +44,18 @@ void SortByDepth(std::vector<std::uint64_t> &keys,
   // threads. A byte that all keys share needs no pass.
   const std::size_t pieces =
       n < kPiecesFrom ? 1 : std::max<std::size_t>(1, 4 * workers.Threads());
-  const std::size_t pieceSize = (n + pieces - 1) / pieces;
   std::vector<std::uint64_t> other(n);
   std::vector<Counts> counts(pieces);
   for (int d = 0; d < 4; ++d) {
     const int shift = 32 + 8 * d;
-    const auto range = [&](std::size_t piece) {
-      const std::size_t from = std::min(n, piece * pieceSize);
-      return std::pair(from, std::min(n, from + pieceSize));
-    };
-    const std::function<void(std::size_t)> count = [&](std::size_t piece) {
-      Counts &c = counts[piece];
-      c.fill(0);
-      const auto [from, to] = range(piece);
-      for (std::size_t i = from; i < to; ++i)
-        ++c[(keys[i] >> shift) & 0xFF];
-    };
-    workers.Start(pieces, count);
-    workers.Wait();
+    platform::ForEachRange(
+        workers, n, pieces,
+        [&](std::size_t piece, std::size_t from, std::size_t to) {
+          Counts &c = counts[piece];
+          c.fill(0);
+          for (std::size_t i = from; i < to; ++i)
+            ++c[(keys[i] >> shift) & 0xFF];
+        });
     const std::size_t shared = (keys[0] >> shift) & 0xFF;
     std::size_t sharing = 0;
     for (const Counts &c : counts)
@@ -72,14 +66,13 @@ void SortByDepth(std::vector<std::uint64_t> &keys,
     for (std::size_t byte = 0; byte < 256; ++byte)
       for (Counts &c : counts)
         at += std::exchange(c[byte], at);
-    const std::function<void(std::size_t)> scatter = [&](std::size_t piece) {
-      Counts &c = counts[piece];
-      const auto [from, to] = range(piece);
-      for (std::size_t i = from; i < to; ++i)
-        other[c[(keys[i] >> shift) & 0xFF]++] = keys[i];
-    };
-    workers.Start(pieces, scatter);
-    workers.Wait();
+    platform::ForEachRange(
+        workers, n, pieces,
+        [&](std::size_t piece, std::size_t from, std::size_t to) {
+          Counts &c = counts[piece];
+          for (std::size_t i = from; i < to; ++i)
+            other[c[(keys[i] >> shift) & 0xFF]++] = keys[i];
+        });
     keys.swap(other);
   }
 }

@@ -63,32 +63,29 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
     const std::size_t pieces =
         usedTriangles < kPiecesFrom ? 1 : 4 * workers.Threads();
     // A job that cannot get its memory fails the picture, on any thread.
-    const auto run = [&workers](std::size_t count,
-                                const std::function<void(std::size_t)> &job) {
-      std::atomic<bool> failed{false};
-      const std::function<void(std::size_t)> guarded = [&](std::size_t i) {
-        try {
-          job(i);
-        } catch (const std::bad_alloc &) {
-          failed = true;
-        } catch (const std::length_error &) {
-          failed = true;
-        }
-      };
-      workers.Start(count, guarded);
-      workers.Wait();
-      if (failed)
-        throw std::bad_alloc();
-    };
+    const auto run =
+        [&](std::size_t total,
+            const std::function<void(std::size_t, std::size_t, std::size_t)>
+                &job) {
+          std::atomic<bool> failed{false};
+          platform::ForEachRange(
+              workers, total, pieces,
+              [&](std::size_t piece, std::size_t from, std::size_t to) {
+                try {
+                  job(piece, from, to);
+                } catch (const std::bad_alloc &) {
+                  failed = true;
+                } catch (const std::length_error &) {
+                  failed = true;
+                }
+              });
+          if (failed)
+            throw std::bad_alloc();
+        };
 
     // The device point of every vertex.
     std::vector<platform::Point> device(usedVertices);
-    const std::size_t vertexPiece = (usedVertices + pieces - 1) / pieces;
-    run(pieces, [&](std::size_t piece) {
-      const std::size_t from =
-          std::min<std::size_t>(usedVertices, piece * vertexPiece);
-      const std::size_t to =
-          std::min<std::size_t>(usedVertices, from + vertexPiece);
+    run(usedVertices, [&](std::size_t, std::size_t from, std::size_t to) {
       for (std::size_t v = from; v < to; ++v)
         device[v] = {Truncated(points[v].x), Truncated(-points[v].y)};
     });
@@ -101,12 +98,8 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
     // that cannot be drawn is left out before sorting, which leaves the
     // order of the others as it is.
     std::vector<std::vector<std::uint64_t>> pieceKeys(pieces);
-    const std::size_t trianglePiece = (usedTriangles + pieces - 1) / pieces;
-    run(pieces, [&](std::size_t piece) {
-      const std::size_t from =
-          std::min<std::size_t>(usedTriangles, piece * trianglePiece);
-      const std::size_t to =
-          std::min<std::size_t>(usedTriangles, from + trianglePiece);
+    run(usedTriangles, [&](std::size_t piece, std::size_t from,
+                           std::size_t to) {
       std::vector<std::uint64_t> &keys = pieceKeys[piece];
       keys.reserve(to - from);
       for (std::size_t i = from; i < to; ++i) {
@@ -127,7 +120,7 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
     for (std::size_t piece = 0; piece < pieces; ++piece)
       starts[piece + 1] = starts[piece] + pieceKeys[piece].size();
     std::vector<std::uint64_t> keys(starts[pieces]);
-    run(pieces, [&](std::size_t piece) {
+    run(pieces, [&](std::size_t piece, std::size_t, std::size_t) {
       std::copy(pieceKeys[piece].begin(), pieceKeys[piece].end(),
                 keys.begin() + static_cast<std::ptrdiff_t>(starts[piece]));
       std::vector<std::uint64_t>().swap(pieceKeys[piece]);
@@ -140,10 +133,7 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
     HiddenSurfacePicture picture;
     const std::size_t kept = keys.size();
     picture.triangles.resize(kept);
-    const std::size_t keptPiece = (kept + pieces - 1) / pieces;
-    run(pieces, [&](std::size_t piece) {
-      const std::size_t from = std::min(kept, piece * keptPiece);
-      const std::size_t to = std::min(kept, from + keptPiece);
+    run(kept, [&](std::size_t, std::size_t from, std::size_t to) {
       for (std::size_t k = from; k < to; ++k) {
         const Triangle &t =
             triangles[static_cast<std::uint32_t>(keys[kept - 1 - k])];

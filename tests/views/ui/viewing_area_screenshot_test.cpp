@@ -143,16 +143,21 @@ void BuildShowcase(World &world) {
   link(std::make_unique<Camera>(at(3, 3, 40), at(1, 1), 4.0f, 0.0f));
 }
 
-TEST(ViewingAreaScreenshotTest, EveryPrimitiveInTheFourViews) {
+// The showcase in the startup views, the user view turned to show depth.
+void ShowShowcase(ScopedProgramRecords &records) {
   RegisterProgramWindowClasses();
-  ScopedProgramRecords records;
   BuildShowcase(records.TheScene().World());
   RebuildSpecialLists(records.TheScene());
   Viewports().Clear();
   Viewports().CreateStartupViews();
+  Viewports().Get(2)->SetAngles({-0.5f, 0.6f, 0.0f});
+}
+
+TEST(ViewingAreaScreenshotTest, EveryPrimitiveInTheFourViews) {
+  ScopedProgramRecords records;
+  ShowShowcase(records);
   for (int slot = 0; slot < kViewportSlots; ++slot)
     Viewports().Get(slot)->Zoom(nullptr, 1.5f);
-  Viewports().Get(2)->SetAngles({-0.5f, 0.6f, 0.0f});
 
   const QString dir =
       QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
@@ -200,13 +205,8 @@ TEST(ViewingAreaScreenshotTest, EveryPrimitiveInTheFourViews) {
 // when it is drawn alone: the wireframe and the hidden-surface pictures of
 // every kind of object, in every kind of view.
 TEST(ViewingAreaScreenshotTest, ViewsDrawnTogetherShowWhatEachShowsAlone) {
-  RegisterProgramWindowClasses();
   ScopedProgramRecords records;
-  BuildShowcase(records.TheScene().World());
-  RebuildSpecialLists(records.TheScene());
-  Viewports().Clear();
-  Viewports().CreateStartupViews();
-  Viewports().Get(2)->SetAngles({-0.5f, 0.6f, 0.0f});
+  ShowShowcase(records);
   {
     ViewingArea area;
     area.setAttribute(Qt::WA_DontShowOnScreen);
