@@ -57,29 +57,68 @@ void PaintOneByOne(const PixelSurface &surface,
     PaintInBand(surface, 0, surface.height, Moved(triangle, offset), fill, pen);
 }
 
-// Band b starts at row height * b / bands (rounded down); row y lies in the
-// last band that starts at or above it.
-int BandTop(int band, int height, int bands) {
-  return static_cast<int>(std::int64_t{height} * band / bands);
+// The bands of rows the surface is cut into: band b holds rows top[b] up to
+// top[b + 1], and each starts about as many triangles (a picture seen from
+// the side may fill a few rows only).
+struct Bands {
+  std::vector<int> top;   // one more than there are bands
+  std::vector<int> ofRow; // the band of each row
+
+  int Count() const { return static_cast<int>(top.size()) - 1; }
+};
+
+int TopRow(const std::array<Point, 3> &t, Point offset) {
+  return std::min({t[0].y, t[1].y, t[2].y}) + offset.y;
 }
-int BandOf(int y, int height, int bands) {
-  return static_cast<int>(((std::int64_t{y} + 1) * bands - 1) / height);
+
+Bands BalancedBands(PieceWorkers &workers, std::size_t pieces,
+                    std::span<const std::array<Point, 3>> triangles,
+                    Point offset, int height, int count) {
+  std::vector<std::vector<std::uint32_t>> starts(
+      pieces, std::vector<std::uint32_t>(static_cast<std::size_t>(height)));
+  ForEachRange(workers, triangles.size(), pieces,
+               [&](std::size_t piece, std::size_t from, std::size_t to) {
+                 std::vector<std::uint32_t> &own = starts[piece];
+                 for (std::size_t i = from; i < to; ++i)
+                   ++own[static_cast<std::size_t>(std::clamp(
+                       TopRow(triangles[i], offset), 0, height - 1))];
+               });
+  Bands bands;
+  bands.top.push_back(0);
+  const double share = static_cast<double>(triangles.size()) / count;
+  double started = 0.0;
+  for (int y = 0; y < height && bands.Count() < count - 1; ++y) {
+    for (const std::vector<std::uint32_t> &own : starts)
+      started += own[static_cast<std::size_t>(y)];
+    // The next band starts below this row once this one has its share, and
+    // every band keeps a row at least.
+    if (started >= share * bands.Count() + share &&
+        height - (y + 1) >= count - bands.Count())
+      bands.top.push_back(y + 1);
+  }
+  bands.top.push_back(height);
+  bands.ofRow.resize(static_cast<std::size_t>(height));
+  for (int b = 0; b < bands.Count(); ++b)
+    std::fill(bands.ofRow.begin() + bands.top[b],
+              bands.ofRow.begin() + bands.top[b + 1], b);
+  return bands;
 }
 
 // Adds the triangles from .. to of the list to the lists of the bands they
 // touch.
 void Assign(std::span<const std::array<Point, 3>> triangles, std::size_t from,
-            std::size_t to, Point offset, int height, int bands,
+            std::size_t to, Point offset, int height, const Bands &bands,
             std::vector<std::vector<std::uint32_t>> &lists) {
   for (std::size_t i = from; i < to; ++i) {
     const std::array<Point, 3> &t = triangles[i];
-    const int minY = std::min({t[0].y, t[1].y, t[2].y}) + offset.y;
+    const int minY = TopRow(t, offset);
     const int maxY = std::max({t[0].y, t[1].y, t[2].y}) + offset.y;
     if (maxY < 0 || minY >= height)
       continue;
-    for (int b = BandOf(std::max(minY, 0), height, bands);
-         b < bands && BandTop(b, height, bands) <= maxY; ++b)
-      lists[b].push_back(static_cast<std::uint32_t>(i));
+    for (int b = bands.ofRow[static_cast<std::size_t>(std::max(minY, 0))];
+         b < bands.Count() && bands.top[b] <= maxY; ++b)
+      lists[static_cast<std::size_t>(b)].push_back(
+          static_cast<std::uint32_t>(i));
   }
 }
 
@@ -98,15 +137,16 @@ bool RasterTriangles(const PixelSurface &surface,
   };
   if (threads == 0)
     threads = PieceWorkers::MachineThreads(kMaxThreads);
-  const int bands = std::min<int>(static_cast<int>(threads) * kBandsPerThread,
-                                  surface.height / kMinBandRows);
+  const int bandCount =
+      std::min<int>(static_cast<int>(threads) * kBandsPerThread,
+                    surface.height / kMinBandRows);
   const auto oneByOne = [&] {
     if (fill && !reachable(0, count))
       return false;
     PaintOneByOne(surface, triangles, offset, fill, pen);
     return true;
   };
-  if (count < kParallelFrom || threads < 2 || bands < 2 ||
+  if (count < kParallelFrom || threads < 2 || bandCount < 2 ||
       surface.pixels == nullptr || surface.width <= 0)
     return oneByOne();
 
@@ -117,11 +157,13 @@ bool RasterTriangles(const PixelSurface &surface,
   const std::size_t pieces = std::size_t{threads} * 4;
   using BandLists = std::vector<std::vector<std::uint32_t>>;
   try {
-    std::vector<BandLists> lists(pieces, BandLists(bands));
-    std::atomic<bool> beyondReach{false};
-    std::atomic<bool> outOfMemory{false};
     // The calling thread only hands out the work.
     PieceWorkers workers(threads);
+    const Bands bands = BalancedBands(workers, pieces, triangles, offset,
+                                      surface.height, bandCount);
+    std::vector<BandLists> lists(pieces, BandLists(bands.Count()));
+    std::atomic<bool> beyondReach{false};
+    std::atomic<bool> outOfMemory{false};
     ForEachRange(workers, count, pieces,
                  [&](std::size_t piece, std::size_t from, std::size_t to) {
                    if (fill && !reachable(from, to)) {
@@ -142,14 +184,14 @@ bool RasterTriangles(const PixelSurface &surface,
 
     const std::function<void(std::size_t)> paint = [&](std::size_t b) {
       const int band = static_cast<int>(b);
-      const int top = BandTop(band, surface.height, bands);
-      const int rows = BandTop(band + 1, surface.height, bands) - top;
+      const int top = bands.top[b];
+      const int rows = bands.top[b + 1] - top;
       for (const BandLists &own : lists)
         for (const std::uint32_t i : own[band])
           PaintInBand(surface, top, rows, Moved(triangles[i], offset), fill,
                       pen);
     };
-    workers.Start(static_cast<std::size_t>(bands), paint);
+    workers.Start(static_cast<std::size_t>(bands.Count()), paint);
     workers.Wait();
     return true;
   } catch (const std::bad_alloc &) {

@@ -21,9 +21,10 @@ using Triangle = std::array<Point, 3>;
 // A picture as painters paint it: small triangles everywhere, some across
 // the edges and far beyond them, some spanning many rows (and so many
 // bands), some flat or of one point, overlapping so that the order shows.
-std::vector<Triangle> Picture(int width, int height, std::size_t count) {
+std::vector<Triangle> Picture(int width, int height, std::size_t count,
+                              int firstRow, int lastRow) {
   std::mt19937 random(29);
-  std::uniform_int_distribution<int> x(-40, width + 40), y(-40, height + 40);
+  std::uniform_int_distribution<int> x(-40, width + 40), y(firstRow, lastRow);
   std::uniform_int_distribution<int> near(-6, 6), far(-3 * height, 3 * height);
   std::uniform_int_distribution<int> kind(0, 99);
   std::vector<Triangle> triangles;
@@ -84,16 +85,21 @@ TEST(TriangleRasterTest, BandsOnThreadsPaintWhatOneThreadPaints) {
     int width, height;
     unsigned threads;
     std::optional<std::uint32_t> fill, pen;
+    // Where the triangles start: all over, or in a few rows (a picture
+    // seen from the side, cut into bands of a row or two).
+    int firstRow, lastRow;
   } cases[] = {
-      {320, 240, 4, kGrey, kBlack},
-      {320, 240, 7, kGrey, std::nullopt},
-      {320, 240, 3, std::nullopt, kBlack},
-      {97, 61, 5, kGrey, kBlack}, // bands of uneven heights
-      {320, 240, 1, kGrey, kBlack},
+      {320, 240, 4, kGrey, kBlack, -40, 280},
+      {320, 240, 7, kGrey, std::nullopt, -40, 280},
+      {320, 240, 3, std::nullopt, kBlack, -40, 280},
+      {97, 61, 5, kGrey, kBlack, -40, 100}, // bands of uneven heights
+      {320, 240, 1, kGrey, kBlack, -40, 280},
+      {320, 240, 8, kGrey, kBlack, 118, 124},
   };
-  const std::vector<Triangle> triangles = Picture(320, 240, 40000);
   const Point offset{7, -5};
   for (const Case &c : cases) {
+    const std::vector<Triangle> triangles =
+        Picture(320, 240, 40000, c.firstRow, c.lastRow);
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on "
                                     << c.threads << " threads");
     std::vector<std::uint32_t> pixels(
@@ -107,7 +113,7 @@ TEST(TriangleRasterTest, BandsOnThreadsPaintWhatOneThreadPaints) {
 }
 
 TEST(TriangleRasterTest, ATriangleBeyondTheFillersReachPaintsNothing) {
-  std::vector<Triangle> triangles = Picture(200, 100, 20000);
+  std::vector<Triangle> triangles = Picture(200, 100, 20000, -40, 140);
   triangles[12345] = {Point{0, 0}, Point{40000, 10}, Point{5, 50}};
   std::vector<std::uint32_t> pixels(200 * 100, kWhite);
   const PixelSurface surface{pixels.data(), 200, 100, 200};
