@@ -97,6 +97,8 @@ public:
     if (count_ == 0)
       return;
     SortByTop();
+    if (EmitTwoPerRow<Op>(surface, pixel, last))
+      return;
     std::size_t next = 0;
     std::size_t active = 0;
     const int end = std::min(bottom_, last);
@@ -137,6 +139,46 @@ public:
   }
 
 private:
+  // The lines of most triangles: two that start in the first row, and
+  // either both end in the last row or one ends where a third starts. Each
+  // row then lies between the two lines that cross it, as the general walk
+  // finds it, without the ordering and counting. False, with nothing
+  // written, for other lines.
+  template <RasterOp Op>
+  bool EmitTwoPerRow(const PixelSurface &surface, std::uint32_t pixel,
+                     int last) {
+    if (count_ != 2 && count_ != 3)
+      return false;
+    Line a = lines_[0], b = lines_[1];
+    if (a.top != b.top)
+      return false;
+    if (count_ == 2 && a.bottom != b.bottom)
+      return false;
+    if (count_ == 3) {
+      const Line &shorter = a.bottom < b.bottom ? a : b;
+      const Line &longer = a.bottom < b.bottom ? b : a;
+      if (lines_[2].top != shorter.bottom + 1 ||
+          lines_[2].bottom != longer.bottom)
+        return false;
+    }
+    const int end = std::min({bottom_, last, std::max(a.bottom, b.bottom)});
+    for (int y = a.top; y <= end; ++y) {
+      // The line that ends gives way to the third, which starts here.
+      if (y > a.bottom)
+        a = lines_[2];
+      else if (y > b.bottom)
+        b = lines_[2];
+      const int from = FixedToInt(std::min(a.x, b.x));
+      const int to = FixedToInt(std::max(a.x, b.x));
+      FillSpan<Op>(surface.pixels +
+                       static_cast<std::ptrdiff_t>(y) * surface.stride,
+                   std::max(from, 0), std::min(to, surface.width), pixel);
+      a.x += a.delta;
+      b.x += b.delta;
+    }
+    return true;
+  }
+
   void SortByTop() {
     const auto byTop = [](const Line &a, const Line &b) {
       return a.top < b.top;
