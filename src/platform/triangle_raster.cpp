@@ -87,13 +87,15 @@ Bands BalancedBands(PieceWorkers &workers, std::size_t pieces,
   bands.top.push_back(0);
   const double share = static_cast<double>(triangles.size()) / count;
   double started = 0.0;
-  for (int y = 0; y < height && bands.Count() < count - 1; ++y) {
+  for (int y = 0; y + 1 < height; ++y) {
+    const int opened = static_cast<int>(bands.top.size());
+    if (opened == count)
+      break;
     for (const std::vector<std::uint32_t> &own : starts)
       started += own[static_cast<std::size_t>(y)];
-    // The next band starts below this row once this one has its share, and
-    // every band keeps a row at least.
-    if (started >= share * bands.Count() + share &&
-        height - (y + 1) >= count - bands.Count())
+    // The next band starts below this row once those above have their
+    // shares, if the bands after it still get a row each.
+    if (started >= share * opened && height - (y + 1) >= count - opened)
       bands.top.push_back(y + 1);
   }
   bands.top.push_back(height);
