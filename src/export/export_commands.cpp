@@ -279,7 +279,7 @@ PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
     return run;
   }
   const fs::path &dir = directory.Path();
-  const std::string sceneName = "scene.pov";
+  const std::string sceneName(kRenderedSceneName);
   {
     CrlfTextFile file(dir / sceneName);
     run.notes = WriteSceneText(file.Stream(), scene, RendererIndex::POV);
@@ -357,8 +357,17 @@ int RenderSceneCommand(Scene &scene, const RenderOptions &options,
       RenderWithPov(scene, renderers.RendererInfoFor(RendererIndex::POV), image,
                     sceneDirectory);
   const bool changed = ReportNotes(run.notes, err);
-  for (const std::string &line : run.problems)
+  bool namesSceneText = false;
+  for (const std::string &line : run.problems) {
     err << "povray: " << line << '\n';
+    namesSceneText = namesSceneText ||
+                     line.find(kRenderedSceneName) != std::string::npos;
+  }
+  // The text POV-Ray read lives in a directory that is gone by now.
+  if (namesSceneText)
+    err << "tav: " << kRenderedSceneName << " is the POV-Ray text of "
+        << options.scenePath << ", as 'tav export " << options.scenePath
+        << " -r pov' writes it\n";
   if (!run.error.empty()) {
     err << "tav: " << run.error << '\n';
     return kFailed;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/export_notes.h"
@@ -63,6 +64,10 @@ bool ParseRenderArguments(std::span<const std::string> arguments,
 int ExportSceneCommand(Scene &scene, const ExportOptions &options,
                        RendererTable &renderers, std::ostream &out,
                        std::ostream &err);
+
+// The name of the scene text a render gives POV-Ray, in a private
+// directory of its own.
+inline constexpr std::string_view kRenderedSceneName = "scene.pov";
 
 // What a POV-Ray run of a scene gave.
 struct PovRun {

@@ -425,6 +425,12 @@ TEST_F(PovRenderTest, ProblemsOfTheRendererAreReported) {
   EXPECT_NE(err.str().find("undeclared identifier 'no_such_texture'"),
             std::string::npos)
       << err.str();
+  // The file POV-Ray names is gone; the message says how to see its text.
+  EXPECT_NE(err.str().find("tav: scene.pov is the POV-Ray text of " +
+                           options.scenePath + ", as 'tav export " +
+                           options.scenePath + " -r pov' writes it\n"),
+            std::string::npos)
+      << err.str();
   EXPECT_FALSE(fs::exists(root_ / "broken.png"));
   EXPECT_EQ(out.str(), "");
 }
