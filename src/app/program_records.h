@@ -50,8 +50,8 @@ void LoadIniSettings();
 
 // Installs fresh records for its lifetime, as start-up makes them (the work
 // space's directories from the given executable path), together with a fresh
-// state; the previous records, the objects' world and display settings come
-// back when it ends. For tests.
+// state and no views; the previous records, the objects' world and display
+// settings come back when it ends (the views do not). For tests.
 class ScopedProgramRecords {
 public:
   explicit ScopedProgramRecords(

@@ -124,8 +124,9 @@ TEST_F(HotspotProcedureTest, ADragTakesEveryXorPictureAwayAgain) {
     for (int slot = 0; slot < kViewportSlots; ++slot) {
       SCOPED_TRACE(slot);
       EXPECT_TRUE(windows_[slot].XorBalanced());
-      if (slot != 0)
+      if (slot != 0) {
         EXPECT_EQ(windows_[slot].XorCount() > 0, everyView);
+      }
       // Every view ends with the object drawn normally.
       ASSERT_FALSE(windows_[slot].segments.empty());
       EXPECT_EQ(windows_[slot].segments.back().op, platform::RasterOp::Copy);

@@ -125,9 +125,10 @@ TEST_F(ManipulatorTest, AnAxisSeenEndOnHasNoUsableDirection) {
       const Vector3 handle = scale.Manipulator(k).GetUsableDirection(view);
       EXPECT_EQ(Length(handle) > 0.5, c.handles[k]) << "handle " << k;
       // A usable handle drags on a plane that contains its axis.
-      if (c.handles[k])
+      if (c.handles[k]) {
         EXPECT_NEAR(Dot(handle, Normalized(ball.GetAxis(static_cast<int>(k)))),
                     0.0, 1e-4);
+      }
     }
     // The move handle drags parallel to the screen.
     ExpectNear(position.Manipulator(0).GetUsableDirection(view), view.Normal());
