@@ -1,5 +1,6 @@
 #include "app/ui/single_instance.h"
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -80,18 +81,45 @@ bool IsPrivateDirectory(const std::string &directory) {
 
 } // namespace
 
+std::string SingleInstance::DisplayKey(std::string_view platform,
+                                       std::string_view display) {
+  // One instance for each display a user's windows can show on: a second
+  // start on another display (another X server, a forwarded one) starts a
+  // program of its own there.
+  std::string key(platform);
+  if (!display.empty()) {
+    key += '-';
+    key += display;
+  }
+  if (key.size() > kMaxDisplayKey)
+    key.resize(kMaxDisplayKey);
+  for (char &c : key) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                       (c >= '0' && c <= '9') || c == '.' || c == '-';
+    if (!plain)
+      c = '_';
+  }
+  return key;
+}
+
 std::string SingleInstance::UserSocketPath() {
+  const std::string platform = QGuiApplication::platformName().toStdString();
+  const char *display = platform == "xcb"       ? std::getenv("DISPLAY")
+                        : platform == "wayland" ? std::getenv("WAYLAND_DISPLAY")
+                                                : nullptr;
+  const std::string key =
+      DisplayKey(platform, display != nullptr ? display : "");
   const char *runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && *runtime == '/') {
     struct stat info;
     if (::stat(runtime, &info) == 0 && S_ISDIR(info.st_mode) &&
         info.st_uid == ::getuid())
-      return std::string(runtime) + "/tav-instance";
+      return std::string(runtime) + "/tav-instance-" + key;
   }
   const char *temporary = std::getenv("TMPDIR");
   const std::string base =
       temporary != nullptr && *temporary == '/' ? temporary : "/tmp";
-  return base + "/tav-" + std::to_string(::getuid()) + "/instance";
+  return base + "/tav-" + std::to_string(::getuid()) + "/instance-" + key;
 }
 
 SingleInstance::SingleInstance(std::string socketPath)

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QSocketNotifier;
 
 namespace tav {
 
-// One running modeller per user: the first start listens on a local
+// One running modeller per user and display: the first start listens on a local
 // (Unix-domain) socket in a directory only its user can enter; a later start
 // finds it there, asks it to come to the front (and to open the scene file
 // named on its command line) and ends.
 class SingleInstance {
 public:
-  // The user's socket: in the user's runtime directory when there is one,
-  // else in a private directory of the user below the temporary directory.
+  // The user's socket for the display the program shows on: in the user's
+  // runtime directory when there is one, else in a private directory of the
+  // user below the temporary directory.
   static std::string UserSocketPath();
+  // The part of the socket's name that names the display: the window
+  // system's name and its display's name, in letters, digits, '.', '-' and
+  // '_' (for anything else), at most kMaxDisplayKey of them.
+  static std::string DisplayKey(std::string_view platform,
+                                std::string_view display);
+  static constexpr std::size_t kMaxDisplayKey = 48;
 
   explicit SingleInstance(std::string socketPath = UserSocketPath());
   ~SingleInstance();

@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,6 +116,30 @@ TEST_F(SingleInstanceTest, ASocketLeftBehindIsTakenOver) {
   EXPECT_FALSE(next.NotifyRunningInstance());
   EXPECT_TRUE(next.Listen({}));
   EXPECT_TRUE(SingleInstance(path).NotifyRunningInstance());
+}
+
+// Each display has its socket: starts on two X servers are two programs.
+TEST(SingleInstanceNameTest, TheSocketNamesTheDisplay) {
+  const struct {
+    const char *platform, *display, *key;
+  } cases[] = {
+      {"xcb", ":0", "xcb-_0"},
+      {"xcb", "localhost:10.0", "xcb-localhost_10.0"},
+      {"wayland", "wayland-1", "wayland-wayland-1"},
+      {"offscreen", "", "offscreen"},
+      {"xcb", "../../x/y z", "xcb-.._.._x_y_z"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(SingleInstance::DisplayKey(c.platform, c.display), c.key);
+  const std::string longName(200, 'd');
+  EXPECT_EQ(SingleInstance::DisplayKey("xcb", longName).size(),
+            SingleInstance::kMaxDisplayKey);
+  // The program's own socket ends in the key of the display it shows on.
+  const std::string path = SingleInstance::UserSocketPath();
+  EXPECT_TRUE(path.ends_with(
+      "-" + SingleInstance::DisplayKey(
+                QGuiApplication::platformName().toStdString(), "")))
+      << path;
 }
 
 TEST_F(SingleInstanceTest, RefusesADirectoryOthersCanEnter) {
