@@ -60,8 +60,7 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
         usedTriangles < kPiecesFrom
             ? 0
             : platform::PieceWorkers::MachineThreads(kMaxThreads));
-    const std::size_t pieces =
-        usedTriangles < kPiecesFrom ? 1 : 4 * workers.Threads();
+    const std::size_t pieces = std::max<std::size_t>(1, 4 * workers.Threads());
     // A job that cannot get its memory fails the picture, on any thread.
     const auto run =
         [&](std::size_t total,
