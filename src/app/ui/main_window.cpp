@@ -77,7 +77,7 @@ MainWindow::MainWindow(QWidget *parent)
           [this] { commands_.CancelPointPick(); });
   // Enter reaches the main window wherever the focus is, the toolbox's
   // buttons (which would take it as a press) included.
-  for (const QKeySequence key :
+  for (const QKeySequence &key :
        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
     auto *enter = new QShortcut(key, this);
     enter->setContext(Qt::WindowShortcut);

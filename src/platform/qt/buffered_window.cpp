@@ -76,6 +76,12 @@ void BufferedWindow::RedrawNow() {
 void BufferedWindow::RedrawTogether(std::span<BufferedWindow *const> windows) {
   for (BufferedWindow *window : windows)
     window->FitImage();
+  PaintTogether(windows);
+  for (BufferedWindow *window : windows)
+    window->update();
+}
+
+void BufferedWindow::PaintTogether(std::span<BufferedWindow *const> windows) {
   PieceWorkers workers(static_cast<unsigned>(
       windows.size() < 2 ? 0
                          : PieceWorkers::MachineThreads(
@@ -85,8 +91,28 @@ void BufferedWindow::RedrawTogether(std::span<BufferedWindow *const> windows) {
   };
   workers.Start(windows.size(), paint);
   workers.Wait();
-  for (BufferedWindow *window : windows)
-    window->update();
+}
+
+void BufferedWindow::PaintDue() {
+  std::vector<BufferedWindow *> due{this};
+  if (paintGroup_) {
+    for (BufferedWindow *other : *paintGroup_) {
+      if (other == this || !other->isVisible() || other->painting_ ||
+          other->openContexts_ > 0)
+        continue;
+      other->FitImage();
+      if (other->paintPending_)
+        due.push_back(other);
+    }
+  }
+  if (due.size() == 1) {
+    PaintIntoImage();
+    return;
+  }
+  PaintTogether(due);
+  // The others show their new pictures when their own repaints come.
+  for (std::size_t i = 1; i < due.size(); ++i)
+    due[i]->update();
 }
 
 void BufferedWindow::PaintIntoImage() {
@@ -106,8 +132,8 @@ void BufferedWindow::PaintIntoImage() {
 
 void BufferedWindow::paintEvent(QPaintEvent *event) {
   FitImage();
-  if (paintPending_)
-    PaintIntoImage();
+  if (paintPending_ && !painting_)
+    PaintDue();
   QPainter painter(this);
   painter.drawImage(event->rect(), image_, event->rect());
 }

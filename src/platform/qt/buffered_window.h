@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/drawing_window.h"
 #include "platform/qt/widget_window.h"
@@ -45,6 +46,13 @@ public:
   // with the others (views of one scene that nothing changes meanwhile)
   // and sets no cursor.
   static void RedrawTogether(std::span<BufferedWindow *const> windows);
+  // The windows painted together: when one of them is painted, those of
+  // the group that wait for a repaint too are painted with it, each on a
+  // thread of its own (the same conditions as for RedrawTogether). Null
+  // leaves the group; the group must outlive the window's place in it.
+  void SetPaintGroup(const std::vector<BufferedWindow *> *group) {
+    paintGroup_ = group;
+  }
 
   // The picture as it is now.
   const QImage &Image() const { return image_; }
@@ -63,12 +71,16 @@ private:
 
   void FitImage();
   void PaintIntoImage();
+  // Paints this window's picture and those of its group that are due.
+  void PaintDue();
+  static void PaintTogether(std::span<BufferedWindow *const> windows);
 
   std::string className_;
   QImage image_;
   bool paintPending_ = true;
   bool painting_ = false;
   int openContexts_ = 0;
+  const std::vector<BufferedWindow *> *paintGroup_ = nullptr;
 };
 
 } // namespace tav::platform::qt

@@ -36,7 +36,12 @@ ViewingArea::ViewingArea(QWidget *parent)
     ViewportWindow &window = frame->Client();
     window.BindView();
     shown[static_cast<std::size_t>(slot)] = window.View();
+    paintGroup_.push_back(&window);
   }
+  // The views only read the scene while they paint; when several are due
+  // (a change the four show), they paint at once.
+  for (platform::qt::BufferedWindow *window : paintGroup_)
+    window->SetPaintGroup(&paintGroup_);
   if (World *root = SceneRoot())
     ProjectInViews(shown, *root);
   // Home fits the scene into the view under the cursor.
@@ -50,6 +55,9 @@ ViewingArea::ViewingArea(QWidget *parent)
 }
 
 ViewingArea::~ViewingArea() {
+  // The windows go after the group.
+  for (platform::qt::BufferedWindow *window : paintGroup_)
+    window->SetPaintGroup(nullptr);
   // The views outlive their windows.
   for (ViewportFrame *frame : frames_) {
     Viewport *view = frame->Client().View();

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/qt/buffered_window.h"
 #include "platform/qt/widget_window.h"
 #include "views/canvas.h"
 
@@ -56,6 +58,8 @@ protected:
 private:
   platform::qt::WidgetWindow window_;
   std::array<ViewportFrame *, kViewportSlots> frames_{};
+  // The four views paint together (see BufferedWindow::SetPaintGroup).
+  std::vector<platform::qt::BufferedWindow *> paintGroup_;
   std::unique_ptr<SceneViews> previousSceneViews_;
   SceneViews *installedSceneViews_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QPaintEvent>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -233,11 +234,19 @@ TEST(ViewingAreaScreenshotTest, ViewsDrawnTogetherShowWhatEachShowsAlone) {
     const std::array<QImage, kViewportSlots> together = pictures();
     ASSERT_TRUE(ViewportWindow::PaintHiddenSurfaceTogether(windows));
     const std::array<QImage, kViewportSlots> hiddenTogether = pictures();
+    // A change all four show: the first window's paint event paints the
+    // four at once.
+    area.RepaintViews();
+    QPaintEvent paint(windows[0]->rect());
+    QCoreApplication::sendEvent(windows[0], &paint);
+    const std::array<QImage, kViewportSlots> repainted = pictures();
     for (int slot = 0; slot < kViewportSlots; ++slot) {
       SCOPED_TRACE(slot);
       EXPECT_NE(alone[slot], hiddenAlone[slot]);
       EXPECT_EQ(together[slot], alone[slot]);
       EXPECT_EQ(hiddenTogether[slot], hiddenAlone[slot]);
+      EXPECT_FALSE(windows[slot]->PaintPending());
+      EXPECT_EQ(repainted[slot], alone[slot]);
     }
   }
   Viewports().Clear();
