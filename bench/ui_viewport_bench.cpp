@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPaintEvent>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "scene/world.h"
 #include "views/draw_scene.h"
 #include "views/hidden_surface.h"
+#include "views/ui/viewing_area.h"
 #include "views/ui/viewport_window.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
@@ -158,6 +160,49 @@ void BM_HiddenSurfaceAgainstWireframe(benchmark::State &state) {
   state.counters["hidden_per_wireframe"] = hidden.Value() / wireframe.Value();
 }
 BENCHMARK(BM_HiddenSurfaceAgainstWireframe)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// The four views of a viewing area (1000 x 800 in all) showing the
+// 1,000,000-triangle mesh, repainted after a change all four show: the
+// first paint event paints the four at once. Beside it, in the same
+// iterations, the four painted one after another.
+void BM_FourViewsRepaint(benchmark::State &state) {
+  Application();
+  ScopedProgramRecords records;
+  {
+    std::ifstream in(bench::TheMeshFile().Path());
+    records.TheScene().World().Link(new Polyhedral(in, "bench.raw", "bench"));
+  }
+  Viewports().CreateStartupViews();
+  bench::Fastest together, apart;
+  {
+    ViewingArea area;
+    area.setAttribute(Qt::WA_DontShowOnScreen);
+    area.resize(1000, 800);
+    area.show();
+    for (int slot = 0; slot < kViewportSlots; ++slot)
+      area.Window(slot).FitScene();
+    for (auto _ : state) {
+      const double seconds = bench::TimeOf([&] {
+        area.RepaintViews();
+        QPaintEvent paint(area.Window(0).rect());
+        QCoreApplication::sendEvent(&area.Window(0), &paint);
+      });
+      together.Add(seconds);
+      state.SetIterationTime(seconds);
+      apart.Add(bench::TimeOf([&] {
+        for (int slot = 0; slot < kViewportSlots; ++slot)
+          area.Window(slot).RedrawNow();
+      }));
+    }
+  }
+  state.counters["together_s"] = together.Value();
+  state.counters["one_after_another_s"] = apart.Value();
+  state.counters["together_per_apart"] = together.Value() / apart.Value();
+}
+BENCHMARK(BM_FourViewsRepaint)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
