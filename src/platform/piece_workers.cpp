@@ -30,6 +30,14 @@ unsigned PieceWorkers::MachineThreads(unsigned max) {
   return std::clamp(std::thread::hardware_concurrency(), 1u, max);
 }
 
+unsigned PieceWorkers::ThreadsFor(std::size_t pieces, unsigned max) {
+  if (pieces < 2)
+    return 0;
+  const unsigned threads = MachineThreads(
+      static_cast<unsigned>(std::min<std::size_t>(pieces, std::max(max, 1u))));
+  return threads < 2 ? 0 : threads;
+}
+
 void PieceWorkers::Start(std::size_t count,
                          const std::function<void(std::size_t)> &job) {
   if (threads_.empty()) {

@@ -33,6 +33,10 @@ public:
 
   // The threads worth starting on this machine, at most max.
   static unsigned MachineThreads(unsigned max);
+  // The threads worth starting for a job of this many pieces: none for one
+  // piece or on a machine of one thread (the calling thread does it all),
+  // else one for each piece, at most max and what the machine has.
+  static unsigned ThreadsFor(std::size_t pieces, unsigned max);
 
 private:
   void Serve();

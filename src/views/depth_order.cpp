@@ -82,8 +82,9 @@ std::vector<std::uint32_t> IndicesByDepth(std::span<const float> depths) {
   for (std::size_t i = 0; i < depths.size(); ++i)
     keys[i] = DepthKey(depths[i], static_cast<std::uint32_t>(i));
   platform::PieceWorkers workers(
-      depths.size() < kPiecesFrom ? 0
-                                  : platform::PieceWorkers::MachineThreads(16));
+      depths.size() < kPiecesFrom
+          ? 0
+          : platform::PieceWorkers::ThreadsFor(depths.size(), 16));
   SortByDepth(keys, workers);
   std::vector<std::uint32_t> indices(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i)

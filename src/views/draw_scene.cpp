@@ -63,10 +63,8 @@ void ProjectInViews(std::span<Viewport *const> views, BASE3D &root) {
     std::uint8_t flag = 0;
     view->ProjectPoints(&point, &projected, &flag, 1, false);
   }
-  platform::PieceWorkers workers(static_cast<unsigned>(
-      views.size() < 2 ? 0
-                       : platform::PieceWorkers::MachineThreads(
-                             static_cast<unsigned>(views.size()))));
+  platform::PieceWorkers workers(
+      platform::PieceWorkers::ThreadsFor(views.size(), kViewportSlots));
   const std::function<void(std::size_t)> project = [&](std::size_t i) {
     if (views[i])
       root.Draw(*views[i], kStaticDetail);

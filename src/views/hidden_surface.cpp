@@ -59,7 +59,7 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
     platform::PieceWorkers workers(
         usedTriangles < kPiecesFrom
             ? 0
-            : platform::PieceWorkers::MachineThreads(kMaxThreads));
+            : platform::PieceWorkers::ThreadsFor(usedTriangles, kMaxThreads));
     const std::size_t pieces = std::max<std::size_t>(1, 4 * workers.Threads());
     // A job that cannot get its memory fails the picture, on any thread.
     const auto run =

@@ -14,6 +14,12 @@
 #include "platform/window_class.h"
 
 namespace tav::platform::qt {
+namespace {
+
+// Windows painted at a time, each on a thread of its own.
+constexpr unsigned kMaxThreads = 8;
+
+} // namespace
 
 // A context outside painting: when it goes, the screen is refreshed.
 class BufferedWindow::WindowContext : public QtDeviceContext {
@@ -82,10 +88,7 @@ void BufferedWindow::RedrawTogether(std::span<BufferedWindow *const> windows) {
 }
 
 void BufferedWindow::PaintTogether(std::span<BufferedWindow *const> windows) {
-  PieceWorkers workers(static_cast<unsigned>(
-      windows.size() < 2 ? 0
-                         : PieceWorkers::MachineThreads(
-                               static_cast<unsigned>(windows.size()))));
+  PieceWorkers workers(PieceWorkers::ThreadsFor(windows.size(), kMaxThreads));
   const std::function<void(std::size_t)> paint = [&](std::size_t i) {
     windows[i]->PaintIntoImage();
   };

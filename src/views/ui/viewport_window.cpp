@@ -180,10 +180,8 @@ bool ViewportWindow::PaintHiddenSurfaceTogether(
   World *root = SceneRoot();
   {
     platform::WaitCursor wait;
-    platform::PieceWorkers workers(static_cast<unsigned>(
-        windows.size() < 2
-            ? 0
-            : platform::PieceWorkers::MachineThreads(kViewsAtOnce)));
+    platform::PieceWorkers workers(
+        platform::PieceWorkers::ThreadsFor(windows.size(), kViewsAtOnce));
     const std::function<void(std::size_t)> collect = [&](std::size_t i) {
       if (Viewport *view = windows[i]->View(); view && root)
         pictures[i] = CollectHiddenSurface(*view, *root);
