@@ -95,6 +95,13 @@ void PieceWorkers::Serve() {
   }
 }
 
+void ForEachOnThreads(std::size_t count, unsigned maxThreads,
+                      const std::function<void(std::size_t)> &job) {
+  PieceWorkers workers(PieceWorkers::ThreadsFor(count, maxThreads));
+  workers.Start(count, job);
+  workers.Wait();
+}
+
 void ForEachRange(
     PieceWorkers &workers, std::size_t total, std::size_t pieces,
     const std::function<void(std::size_t, std::size_t, std::size_t)> &job) {

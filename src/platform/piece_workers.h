@@ -11,6 +11,9 @@
 
 namespace tav::platform {
 
+// The most threads a picture or a sort is spread over.
+inline constexpr unsigned kMaxPieceThreads = 16;
+
 // A few threads that work through the pieces of one job at a time while
 // the thread that hands it out does something else: Start(count, job) has
 // job(i) called once for every i in [0, count), spread over the threads,
@@ -54,6 +57,12 @@ private:
   std::atomic<std::size_t> next_{0};
   std::vector<std::thread> threads_;
 };
+
+// Has job(i) called for every i in [0, count), each on a thread of its own
+// (at most maxThreads of them, ThreadsFor), and returns when every call has
+// returned: for a few large jobs, such as the views of a scene.
+void ForEachOnThreads(std::size_t count, unsigned maxThreads,
+                      const std::function<void(std::size_t)> &job);
 
 // Cuts [0, total) into pieces ranges of (nearly) one size, in order, and has
 // job(piece, from, to) called for each on the workers; returns when every

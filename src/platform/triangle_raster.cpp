@@ -14,8 +14,7 @@ namespace {
 
 // Fewer triangles are painted by the calling thread alone.
 constexpr std::size_t kParallelFrom = 16384;
-// Threads at most, bands for every thread, rows of a band at least.
-constexpr unsigned kMaxThreads = 16;
+// Bands for every thread, rows of a band at least.
 constexpr int kBandsPerThread = 2;
 constexpr int kMinBandRows = 8;
 
@@ -107,21 +106,26 @@ Bands BalancedBands(PieceWorkers &workers, std::size_t pieces,
 }
 
 // Adds the triangles from .. to of the list to the lists of the bands they
-// touch.
-void Assign(std::span<const std::array<Point, 3>> triangles, std::size_t from,
-            std::size_t to, Point offset, int height, const Bands &bands,
+// touch. False, at the first, when a triangle to be filled lies beyond the
+// filler's reach.
+bool Assign(const PixelSurface &surface,
+            std::span<const std::array<Point, 3>> triangles, std::size_t from,
+            std::size_t to, Point offset, bool filled, const Bands &bands,
             std::vector<std::vector<std::uint32_t>> &lists) {
   for (std::size_t i = from; i < to; ++i) {
-    const std::array<Point, 3> &t = triangles[i];
-    const int minY = TopRow(t, offset);
-    const int maxY = std::max({t[0].y, t[1].y, t[2].y}) + offset.y;
-    if (maxY < 0 || minY >= height)
+    const std::array<Point, 3> t = Moved(triangles[i], offset);
+    if (filled && !WithinFillerReach(surface, t))
+      return false;
+    const int minY = std::min({t[0].y, t[1].y, t[2].y});
+    const int maxY = std::max({t[0].y, t[1].y, t[2].y});
+    if (maxY < 0 || minY >= surface.height)
       continue;
     for (int b = bands.ofRow[static_cast<std::size_t>(std::max(minY, 0))];
          b < bands.Count() && bands.top[b] <= maxY; ++b)
       lists[static_cast<std::size_t>(b)].push_back(
           static_cast<std::uint32_t>(i));
   }
+  return true;
 }
 
 } // namespace
@@ -138,7 +142,7 @@ bool RasterTriangles(const PixelSurface &surface,
     return true;
   };
   if (threads == 0)
-    threads = PieceWorkers::MachineThreads(kMaxThreads);
+    threads = PieceWorkers::MachineThreads(kMaxPieceThreads);
   const int bandCount =
       std::min<int>(static_cast<int>(threads) * kBandsPerThread,
                     surface.height / kMinBandRows);
@@ -168,13 +172,10 @@ bool RasterTriangles(const PixelSurface &surface,
     std::atomic<bool> outOfMemory{false};
     ForEachRange(workers, count, pieces,
                  [&](std::size_t piece, std::size_t from, std::size_t to) {
-                   if (fill && !reachable(from, to)) {
-                     beyondReach = true;
-                     return;
-                   }
                    try {
-                     Assign(triangles, from, to, offset, surface.height, bands,
-                            lists[piece]);
+                     if (!Assign(surface, triangles, from, to, offset,
+                                 fill.has_value(), bands, lists[piece]))
+                       beyondReach = true;
                    } catch (const std::bad_alloc &) {
                      outOfMemory = true;
                    }

@@ -84,7 +84,8 @@ std::vector<std::uint32_t> IndicesByDepth(std::span<const float> depths) {
   platform::PieceWorkers workers(
       depths.size() < kPiecesFrom
           ? 0
-          : platform::PieceWorkers::ThreadsFor(depths.size(), 16));
+          : platform::PieceWorkers::ThreadsFor(depths.size(),
+                                               platform::kMaxPieceThreads));
   SortByDepth(keys, workers);
   std::vector<std::uint32_t> indices(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "platform/drawing_window.h"
@@ -63,14 +62,10 @@ void ProjectInViews(std::span<Viewport *const> views, BASE3D &root) {
     std::uint8_t flag = 0;
     view->ProjectPoints(&point, &projected, &flag, 1, false);
   }
-  platform::PieceWorkers workers(
-      platform::PieceWorkers::ThreadsFor(views.size(), kViewportSlots));
-  const std::function<void(std::size_t)> project = [&](std::size_t i) {
+  platform::ForEachOnThreads(views.size(), kViewportSlots, [&](std::size_t i) {
     if (views[i])
       root.Draw(*views[i], kStaticDetail);
-  };
-  workers.Start(views.size(), project);
-  workers.Wait();
+  });
 }
 
 void DrawGrid(Viewport &view, platform::DeviceContext &dc, float spacing,

@@ -25,7 +25,6 @@ int Truncated(float v) { return static_cast<int>(v); }
 
 // Fewer triangles are gathered by the calling thread alone.
 constexpr std::uint32_t kPiecesFrom = 65536;
-constexpr unsigned kMaxThreads = 16;
 
 } // namespace
 
@@ -59,7 +58,8 @@ std::optional<HiddenSurfacePicture> CollectHiddenSurface(Viewport &view,
     platform::PieceWorkers workers(
         usedTriangles < kPiecesFrom
             ? 0
-            : platform::PieceWorkers::ThreadsFor(usedTriangles, kMaxThreads));
+            : platform::PieceWorkers::ThreadsFor(usedTriangles,
+                                                 platform::kMaxPieceThreads));
     const std::size_t pieces = std::max<std::size_t>(1, 4 * workers.Threads());
     // A job that cannot get its memory fails the picture, on any thread.
     const auto run =

@@ -88,12 +88,8 @@ void BufferedWindow::RedrawTogether(std::span<BufferedWindow *const> windows) {
 }
 
 void BufferedWindow::PaintTogether(std::span<BufferedWindow *const> windows) {
-  PieceWorkers workers(PieceWorkers::ThreadsFor(windows.size(), kMaxThreads));
-  const std::function<void(std::size_t)> paint = [&](std::size_t i) {
-    windows[i]->PaintIntoImage();
-  };
-  workers.Start(windows.size(), paint);
-  workers.Wait();
+  ForEachOnThreads(windows.size(), kMaxThreads,
+                   [&](std::size_t i) { windows[i]->PaintIntoImage(); });
 }
 
 void BufferedWindow::PaintDue() {

@@ -121,6 +121,10 @@ void ViewingArea::RepaintViews() {
   }
 }
 
+void ViewingArea::RedrawViews() {
+  platform::qt::BufferedWindow::RedrawTogether(paintGroup_);
+}
+
 void ViewingArea::SetScenePathSource(std::function<std::string()> source) {
   for (ViewportFrame *frame : frames_)
     frame->Client().scenePath = source;

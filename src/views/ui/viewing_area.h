@@ -45,6 +45,8 @@ public:
   void LayOut();
   // Every view is painted anew (a changed background, the grid switched).
   void RepaintViews();
+  // The four views drawn now, at once (BufferedWindow::RedrawTogether).
+  void RedrawViews();
   // Home: the view under the cursor shows the whole scene.
   void FitSceneUnderCursor();
 

@@ -54,15 +54,13 @@ QImage RenderViewingAreaSnapshot(int width, int height, bool hiddenSurface,
   area.show();
   // The views only read the scene while they draw (their projections were
   // made when they got their sizes): the four at once.
-  std::array<ViewportWindow *, kViewportSlots> windows;
-  for (int slot = 0; slot < kViewportSlots; ++slot)
-    windows[slot] = &area.Window(slot);
   if (hiddenSurface) {
+    std::array<ViewportWindow *, kViewportSlots> windows;
+    for (int slot = 0; slot < kViewportSlots; ++slot)
+      windows[slot] = &area.Window(slot);
     ViewportWindow::PaintHiddenSurfaceTogether(windows);
   } else {
-    const std::array<platform::qt::BufferedWindow *, kViewportSlots> buffered{
-        windows[0], windows[1], windows[2], windows[3]};
-    platform::qt::BufferedWindow::RedrawTogether(buffered);
+    area.RedrawViews();
   }
   return area.grab().toImage();
 }

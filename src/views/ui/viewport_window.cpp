@@ -5,7 +5,6 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
-#include <functional>
 #include <vector>
 
 #include "app/object_properties.h"
@@ -180,14 +179,11 @@ bool ViewportWindow::PaintHiddenSurfaceTogether(
   World *root = SceneRoot();
   {
     platform::WaitCursor wait;
-    platform::PieceWorkers workers(
-        platform::PieceWorkers::ThreadsFor(windows.size(), kViewsAtOnce));
-    const std::function<void(std::size_t)> collect = [&](std::size_t i) {
-      if (Viewport *view = windows[i]->View(); view && root)
-        pictures[i] = CollectHiddenSurface(*view, *root);
-    };
-    workers.Start(windows.size(), collect);
-    workers.Wait();
+    platform::ForEachOnThreads(
+        windows.size(), kViewsAtOnce, [&](std::size_t i) {
+          if (Viewport *view = windows[i]->View(); view && root)
+            pictures[i] = CollectHiddenSurface(*view, *root);
+        });
   }
   bool painted = true;
   for (std::size_t i = 0; i < windows.size(); ++i) {
