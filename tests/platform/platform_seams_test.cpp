@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/colour_dialog.h"
 #include "platform/cursor.h"
 #include "platform/dialog.h"
@@ -114,6 +116,11 @@ TEST(CursorTest, WaitCursorsNestAndCaptureEndsWithItsWindow) {
     }
   }
   EXPECT_EQ(WaitCursorDepth(), 0);
+  // A picture drawn on another thread leaves the cursor alone.
+  std::thread([] {
+    WaitCursor elsewhere;
+    EXPECT_EQ(WaitCursorDepth(), 0);
+  }).join();
   {
     NamedWindow window;
     SetCapture(&window);
