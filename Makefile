@@ -70,12 +70,14 @@ fuzz-run: fuzz
 	    $(FUZZ_DIR)/corpus/$$1 $(FUZZ_DIR)/seeds/$$2; \
 	done
 
-# The pictures of the README, drawn from the bundled demo scene.
+# The pictures of the README, drawn from the bundled demo scene and the
+# gallery of every class.
 docs: build
 	@mkdir -p docs
 	@$(BUILD_DIR)/tav snapshot examples/demo.tav -o docs/demo_views.png
 	@$(BUILD_DIR)/tav snapshot examples/demo.tav -o docs/demo_hidden_surface.png \
 	  --hidden-surface
+	@$(BUILD_DIR)/tav snapshot examples/gallery.tav -o docs/gallery_views.png
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benches
