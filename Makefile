@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap configure build run test test-asan bench fuzz fuzz-run docs clean
+.PHONY: all bootstrap configure build run test test-asan bench bench-smoke fuzz fuzz-run docs clean
 
 all: build
 
@@ -79,9 +79,16 @@ docs: build
 	  --hidden-surface
 	@$(BUILD_DIR)/tav snapshot examples/gallery.tav -o docs/gallery_views.png
 
+# Every benchmark program runs to the end; the target fails when one of
+# them failed. bench-smoke runs each once at its shortest setting, to see
+# that every one runs and exits cleanly (CI does this).
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benches
-	@for b in $(BUILD_DIR)/*_bench; do echo "== $$b"; $$b || exit 1; done
+	@scripts/run_benches $(BUILD_DIR)
+
+bench-smoke: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benches
+	@scripts/run_benches --quiet $(BUILD_DIR) --benchmark_min_time=0.01
 
 clean:
 	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -18,7 +18,7 @@ namespace tav {
 namespace {
 
 QApplication &Application() {
-  QApplication &app = bench::OffscreenApplication("ui_hierarchy_view_bench");
+  QApplication &app = bench::OffscreenApplication();
   static const bool installed = [] {
     platform::qt::InstallQtPlatform();
     return true;

@@ -34,9 +34,7 @@
 namespace tav {
 namespace {
 
-QApplication &Application() {
-  return bench::OffscreenApplication("ui_manipulator_drag_bench");
-}
+QApplication &Application() { return bench::OffscreenApplication(); }
 
 // A ball of radius 150 drawn as a fine grid of its parallels and meridians:
 // 224 x 224 points, 99,904 edges, in the order a surface grid keeps them.

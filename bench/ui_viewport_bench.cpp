@@ -30,9 +30,7 @@
 namespace tav {
 namespace {
 
-QApplication &Application() {
-  return bench::OffscreenApplication("ui_viewport_bench");
-}
+QApplication &Application() { return bench::OffscreenApplication(); }
 
 // An object drawn as a soup of short edges (2 to 12 units long) inside the
 // square of the given size at (x, y) on the front view's plane.

@@ -1,18 +1,21 @@
 #include "app/ui/single_instance.h"
 
 #include <QGuiApplication>
+#include <QObject>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
-#include <vector>
+
+#include "app/ui/knock_reader.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -27,8 +30,6 @@ constexpr std::string_view kRaise = "raise\n";
 constexpr std::string_view kOpen = "open\n";
 // A path longer than this is no path the system could open.
 constexpr std::size_t kMaxKnock = 2 * PATH_MAX;
-// How long the running instance waits for a later start's bytes.
-constexpr int kReadTimeoutMs = 1000;
 
 bool FillAddress(const std::string &path, sockaddr_un &address) {
   std::memset(&address, 0, sizeof address);
@@ -79,6 +80,19 @@ bool IsPrivateDirectory(const std::string &directory) {
          info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
+// The scene path a later start sent, or empty: whatever else a local
+// program sends only brings the window to the front.
+std::string ScenePathOfKnock(std::string_view received) {
+  if (!received.starts_with(kOpen))
+    return {};
+  std::string path(received.substr(kOpen.size()));
+  // Only an absolute path means the same file here as where it was named.
+  if (path.empty() || path.front() != '/' ||
+      path.find('\0') != std::string::npos)
+    return {};
+  return path;
+}
+
 } // namespace
 
 std::string SingleInstance::DisplayKey(std::string_view platform,
@@ -127,6 +141,8 @@ SingleInstance::SingleInstance(std::string socketPath)
 
 SingleInstance::~SingleInstance() {
   notifier_.reset();
+  knocks_.reset(); // closes the connections still being read
+  pending_.clear();
   if (fd_ >= 0) {
     ::close(fd_);
     ::unlink(path_.c_str());
@@ -181,69 +197,46 @@ bool SingleInstance::Listen(
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   fd_ = fd;
+  knocks_ = std::make_unique<QObject>();
   notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated,
                    notifier_.get(), [this] { AcceptKnocks(); });
   return true;
 }
 
-std::string SingleInstance::ReadKnock(int client) {
-  std::string received;
-  char buffer[512];
-  while (received.size() <= kMaxKnock) {
-    pollfd request{client, POLLIN, 0};
-    const int ready = ::poll(&request, 1, kReadTimeoutMs);
-    if (ready < 0 && errno == EINTR)
-      continue;
-    if (ready <= 0)
-      return {}; // a start that says nothing in time only raises the window
-    const ssize_t n = ::read(client, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    received.append(buffer, static_cast<std::size_t>(n));
-  }
-  if (received.size() > kMaxKnock || !received.starts_with(kOpen))
-    return {};
-  std::string path = received.substr(kOpen.size());
-  // Only an absolute path means the same file here as where it was named.
-  if (path.empty() || path.front() != '/' ||
-      path.find('\0') != std::string::npos)
-    return {};
-  return path;
-}
-
-int SingleInstance::AcceptKnocks() {
-  std::vector<std::string> paths;
-  int knocks = 0;
+void SingleInstance::AcceptKnocks() {
   for (;;) {
-    const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0)
-      break;
-    // Whoever connects is a later start.
-    std::string path = ReadKnock(client);
-    ::close(client);
-    ++knocks;
-    if (!path.empty())
-      paths.push_back(std::move(path));
+    const int client =
+        ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (client < 0) {
+      if (errno == EINTR || errno == ECONNABORTED)
+        continue;
+      return;
+    }
+    // Whoever connects is a later start. Its message is read as it comes,
+    // so a slow one holds up neither the windows nor the starts after it.
+    if (pending_.size() >= kMaxPendingKnocks)
+      pending_.front()->Drop();
+    auto *reader = new KnockReader(
+        client, kMaxKnock, deadline_,
+        [this](KnockReader *done, std::optional<std::string> received) {
+          KnockRead(done, received ? ScenePathOfKnock(*received) : "");
+        },
+        knocks_.get());
+    pending_.push_back(reader);
+    reader->Start();
   }
-  if (knocks > 0 && onActivate_) {
-    if (paths.empty())
-      onActivate_({});
-    for (const std::string &path : paths)
-      onActivate_(path);
-  }
-  return knocks;
 }
 
-bool SingleInstance::HandleKnock(int timeoutMs) {
-  if (fd_ < 0)
-    return false;
-  pollfd request{fd_, POLLIN, 0};
-  if (::poll(&request, 1, timeoutMs) <= 0)
-    return false;
-  return AcceptKnocks() > 0;
+void SingleInstance::KnockRead(KnockReader *reader, const std::string &path) {
+  pending_.erase(std::remove(pending_.begin(), pending_.end(), reader),
+                 pending_.end());
+  // From the event loop, outside the socket's handlers: opening the scene
+  // may ask the user first.
+  if (onActivate_)
+    QMetaObject::invokeMethod(
+        knocks_.get(), [this, path] { onActivate_(path); },
+        Qt::QueuedConnection);
 }
 
 } // namespace tav

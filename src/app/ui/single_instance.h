@@ -1,14 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+class QObject;
 class QSocketNotifier;
 
 namespace tav {
+
+class KnockReader;
 
 // One running modeller per user and display: the first start listens on a local
 // (Unix-domain) socket in a directory only its user can enter; a later start
@@ -44,20 +49,29 @@ public:
   bool Listen(std::function<void(const std::string &scenePath)> onActivate);
   bool IsListening() const { return fd_ >= 0; }
 
-  // Handles the starts knocking now, waiting at most timeoutMs for the
-  // first; false when none came. The event loop does this by itself.
-  bool HandleKnock(int timeoutMs);
+  // How long a later start may take to send its message and close; one that
+  // takes longer is dropped and only brings the window to the front.
+  static constexpr std::chrono::milliseconds kKnockDeadline{2000};
+  void SetKnockDeadline(std::chrono::milliseconds deadline) {
+    deadline_ = deadline;
+  }
+  // At most this many starts are read at once; when one more comes, the one
+  // waited for longest is dropped.
+  static constexpr std::size_t kMaxPendingKnocks = 64;
 
   const std::string &SocketPath() const { return path_; }
 
 private:
-  int AcceptKnocks();
-  // What a later start sent: its scene path, or empty.
-  static std::string ReadKnock(int client);
+  void AcceptKnocks();
+  void KnockRead(KnockReader *reader, const std::string &path);
 
   std::string path_;
   int fd_ = -1;
+  std::chrono::milliseconds deadline_ = kKnockDeadline;
   std::unique_ptr<QSocketNotifier> notifier_;
+  // The parent of the knocks being read, which go with it.
+  std::unique_ptr<QObject> knocks_;
+  std::deque<KnockReader *> pending_;
   std::function<void(const std::string &)> onActivate_;
 };
 

@@ -246,8 +246,8 @@ TEST_F(MainWindowBasicsTest, ASecondStartOpensItsSceneAfterTheQuestion) {
     boxes_.Answer(c.answer);
     ASSERT_TRUE(SingleInstance((dir / "socket").string())
                     .NotifyRunningInstance(demo.string()));
-    ASSERT_TRUE(running.HandleKnock(5000));
-    ASSERT_TRUE(Eventually([&] { return boxes_.Records().size() > asked; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes_.Records().size() > asked; },
+                                10000));
     EXPECT_EQ(boxes_.Records().back().text,
               "This will overwrite the scene currently in memory, continue ?");
     EXPECT_EQ(boxes_.Records().back().caption, "Open File");
