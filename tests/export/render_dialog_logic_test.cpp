@@ -123,7 +123,7 @@ TEST(RenderDialogLogicTest, TheRenderDialogAppliesSizeHazeAndBackground) {
   EXPECT_EQ(scene.BackgroundText[3], "background 0");
 }
 
-TEST(RenderDialogLogicTest, CameraLabelsAndTheSizeButtons) {
+TEST(RenderDialogLogicTest, CameraLabels) {
   ScopedProgramRecords records;
   Camera camera({0, 0, 0}, {0, 0, 10}, 1.0f, 0.0f);
   camera.UseFocus = true;
