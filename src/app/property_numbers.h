@@ -17,7 +17,10 @@ inline constexpr std::size_t kNumberFieldReadLimit = 14;
 std::string ShownNumber(double value);
 
 // The nearest float to the nearest multiple of 0.001 (exact halves toward
-// zero), so that 0.75 stays 0.75 rather than a float step away.
+// zero, as the grid snap rounds), so that 0.75 stays 0.75 rather than a
+// float step away. The value counts as the shortest decimal that reads back
+// as it, which is the number typed: the nearest float to 0.0015 snaps to
+// 0.001 although it lies a little above 0.0015.
 float SnapToThousandth(float value);
 
 // Location, rotation (in degrees), shear and scale are shown snapped.
@@ -31,7 +34,8 @@ std::string ShownSnapped(double value);
 float ReadNumber(std::string_view text,
                  std::size_t limit = kNumberFieldReadLimit);
 
-// ReadNumber, then snapped to a multiple of 0.001.
+// ReadNumber, snapped to a multiple of 0.001; the typed decimal itself is
+// snapped, so that digits beyond a float's count too.
 float ReadSnapped(std::string_view text,
                   std::size_t limit = kNumberFieldReadLimit);
 

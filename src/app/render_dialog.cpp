@@ -183,12 +183,14 @@ void RenderDialog::OnCommand(platform::Dialog &dialog, int id,
       OnCameraChosen(dialog);
     break;
   case kWidthFromHeight:
-    dialog.SetItemUnsigned(kWidth, WidthForHeight(dialog.GetItemText(kHeight),
-                                                  ChosenAspectRatio()));
+    if (const auto width =
+            WidthForHeight(dialog.GetItemText(kHeight), ChosenAspectRatio()))
+      dialog.SetItemUnsigned(kWidth, *width);
     break;
   case kHeightFromWidth:
-    dialog.SetItemUnsigned(kHeight, HeightForWidth(dialog.GetItemText(kWidth),
-                                                   ChosenAspectRatio()));
+    if (const auto height =
+            HeightForWidth(dialog.GetItemText(kWidth), ChosenAspectRatio()))
+      dialog.SetItemUnsigned(kHeight, *height);
     break;
   case kQuality:
     ReportNoDialog(dialog, RunRenderQualityDialog(&dialog, scene_));

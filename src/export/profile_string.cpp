@@ -15,13 +15,17 @@ std::string_view CutText(std::string_view text, std::size_t maxLength) {
 }
 
 ProfileString::ProfileString(std::string_view key,
-                             std::string_view defaultValue)
-    : key_(CutText(key, kMaxKeyLength)) {
+                             std::string_view defaultValue, Kind kind)
+    : key_(CutText(key, kMaxKeyLength)), kind_(kind) {
   SetValue(defaultValue);
 }
 
 void ProfileString::SetValue(std::string_view value) {
   value_ = CutText(value, kMaxValueLength);
+  // A DOS directory from an old TAV.INI keeps its backslash.
+  if (kind_ == Kind::Directory && !value_.empty() && value_.back() != '/' &&
+      value_.back() != '\\')
+    value_.push_back('/');
 }
 
 void ProfileString::Load(std::string_view section, std::string_view fileName) {

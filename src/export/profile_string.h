@@ -15,14 +15,22 @@ public:
   // The INI read hands back at most this many characters.
   static constexpr std::size_t kReadBufferSize = 255;
 
+  // A directory setting ends in a separator whenever it is not empty ('/'
+  // is added unless it ends in '/' or a DOS backslash), however it was typed,
+  // chosen or read, because file names are appended to it directly.
+  // The separator may go one character beyond kMaxValueLength, so that no
+  // directory loses the last character of its name for it.
+  enum class Kind { Text, Directory };
+
   ProfileString() = default;
-  ProfileString(std::string_view key, std::string_view defaultValue);
+  ProfileString(std::string_view key, std::string_view defaultValue,
+                Kind kind = Kind::Text);
 
   const std::string &Key() const { return key_; }
   const std::string &Value() const { return value_; }
 
   // Longer values are cut to kMaxValueLength characters (never inside a UTF-8
-  // sequence).
+  // sequence); a directory then gets its '/'.
   void SetValue(std::string_view value);
 
   // Reads the key from the section, keeping the current value as default.
@@ -33,6 +41,7 @@ public:
 private:
   std::string key_;
   std::string value_;
+  Kind kind_ = Kind::Text;
 };
 
 // The text cut to at most maxLength bytes without splitting a UTF-8 sequence.

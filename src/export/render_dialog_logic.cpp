@@ -1,6 +1,8 @@
 #include "export/render_dialog_logic.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -107,14 +109,37 @@ CameraLabels LabelsOf(const Camera &camera) {
   return labels;
 }
 
-std::uint16_t WidthForHeight(std::string_view height, float aspectRatio) {
-  const float h = ReadUnsignedField(height).value_or(0);
-  return static_cast<std::uint16_t>(h * aspectRatio);
+namespace {
+
+// The nearest pixel count (halves up) within the 16-bit field; nothing for
+// a ratio that fits no side to the other.
+std::optional<std::uint16_t> FittedSide(double side) {
+  if (!std::isfinite(side))
+    return std::nullopt;
+  return static_cast<std::uint16_t>(
+      std::clamp(std::floor(side + 0.5), 0.0, 65535.0));
 }
 
-std::uint16_t HeightForWidth(std::string_view width, float aspectRatio) {
-  const float w = ReadUnsignedField(width).value_or(0);
-  return static_cast<std::uint16_t>(w / aspectRatio);
+bool IsUsableAspect(float aspectRatio) {
+  return std::isfinite(aspectRatio) && aspectRatio > 0.0f;
+}
+
+} // namespace
+
+std::optional<std::uint16_t> WidthForHeight(std::string_view height,
+                                            float aspectRatio) {
+  if (!IsUsableAspect(aspectRatio))
+    return std::nullopt;
+  const double h = ReadUnsignedField(height).value_or(0);
+  return FittedSide(h * aspectRatio);
+}
+
+std::optional<std::uint16_t> HeightForWidth(std::string_view width,
+                                            float aspectRatio) {
+  if (!IsUsableAspect(aspectRatio))
+    return std::nullopt;
+  const double w = ReadUnsignedField(width).value_or(0);
+  return FittedSide(w / aspectRatio);
 }
 
 QualityDialogFields OpenQualityDialog(const RenderSettings &settings) {

@@ -59,10 +59,14 @@ struct CameraLabels {
 };
 CameraLabels LabelsOf(const Camera &camera);
 
-// "^^^": the width for the height field (truncated); "vvv": the height for
-// the width field. A field that is no number counts as 0.
-std::uint16_t WidthForHeight(std::string_view height, float aspectRatio);
-std::uint16_t HeightForWidth(std::string_view width, float aspectRatio);
+// "^^^": the width for the height field; "vvv": the height for the width
+// field; both to the nearest pixel, at most 65535. A field that is no number
+// counts as 0. A ratio of 0 (or none at all: a camera without height gives
+// infinity or NaN) changes nothing.
+std::optional<std::uint16_t> WidthForHeight(std::string_view height,
+                                            float aspectRatio);
+std::optional<std::uint16_t> HeightForWidth(std::string_view width,
+                                            float aspectRatio);
 
 // Render Quality Settings dialog.
 struct QualityDialogFields {

@@ -14,6 +14,10 @@ std::string KeyOf(std::string_view name, std::string_view suffix) {
   return key;
 }
 
+// The program, scene and image paths are the directories with the file
+// names appended.
+constexpr ProfileString::Kind kDirectory = ProfileString::Kind::Directory;
+
 std::string ExecutableKeyOf(std::string_view name) {
   return name.empty() ? std::string() : KeyOf(name, "_Executable_Name");
 }
@@ -35,13 +39,13 @@ RendererInfo::RendererInfo(RendererIndex index, std::string_view name,
                            const RendererDirectoryDefaults &defaults)
     : rendererIndex_(index),
       executableDirectory_(KeyOf(name, "_Executable_Directory"),
-                           defaults.executableDirectory),
+                           defaults.executableDirectory, kDirectory),
       includeDirectory_(KeyOf(name, "_Include_Directory"),
-                        defaults.includeDirectory),
+                        defaults.includeDirectory, kDirectory),
       imagesDirectory_(KeyOf(name, "_Images_Directory"),
-                       defaults.imagesDirectory),
+                       defaults.imagesDirectory, kDirectory),
       scenesDirectory_(KeyOf(name, "_Scenes_Directory"),
-                       defaults.scenesDirectory),
+                       defaults.scenesDirectory, kDirectory),
       executableName_(ExecutableKeyOf(name), executableName),
       extension_(CutText(extension, 3)) {}
 

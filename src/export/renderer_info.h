@@ -39,7 +39,8 @@ public:
   RendererIndex Index() const { return rendererIndex_; }
 
   // Reads the four directories and the executable name from the renderer's
-  // section of TAV.INI; a missing key keeps the current value.
+  // section of TAV.INI; a missing key keeps the current value. The
+  // directories end in '/' however they were set or read.
   void LoadSettings();
   // Writes them back, one key each; false when the file cannot be written.
   bool SaveSettings() const;

@@ -6,13 +6,17 @@
 namespace tav::platform {
 namespace {
 
+// End points anywhere in the int range give steps up to 2^32 and products
+// of two of them, beyond 64 bits.
+__extension__ using Wide = __int128;
+
 // Floor and ceiling of a / b for b > 0.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
+Wide FloorDiv(Wide a, Wide b) {
+  Wide q = a / b;
   return (a % b != 0 && a < 0) ? q - 1 : q;
 }
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
+Wide CeilDiv(Wide a, Wide b) {
+  Wide q = a / b;
   return (a % b != 0 && a > 0) ? q + 1 : q;
 }
 
@@ -22,31 +26,39 @@ struct StepRange {
 };
 
 // Steps i at which start + i * sign lies in [0, size).
-StepRange MajorRange(int start, int sign, int size, std::int64_t steps) {
+StepRange MajorRange(std::int64_t start, int sign, std::int64_t size,
+                     std::int64_t steps) {
   std::int64_t first = 0;
   std::int64_t last = steps - 1;
   if (sign > 0) {
-    first = std::max<std::int64_t>(first, -static_cast<std::int64_t>(start));
-    last = std::min<std::int64_t>(last, size - 1 - start);
+    first = std::max(first, -start);
+    last = std::min(last, size - 1 - start);
   } else {
-    first = std::max<std::int64_t>(first, start - (size - 1));
-    last = std::min<std::int64_t>(last, start);
+    first = std::max(first, start - (size - 1));
+    last = std::min(last, start);
   }
   return {first, last};
 }
 
-// Steps i at which the minor offset m(i) = floor((2 i dm + dM) / (2 dM))
-// lies in [low, high].
+// Steps i of [0, dM) at which the minor offset
+// m(i) = floor((2 i dm + dM) / (2 dM)) lies in [low, high].
 StepRange MinorRange(std::int64_t dMajor, std::int64_t dMinor, std::int64_t low,
                      std::int64_t high) {
+  // m(i) lies in [0, dm] on those steps, which keeps the bounds below within
+  // twice dM.
+  low = std::max<std::int64_t>(low, 0);
+  high = std::min(high, dMinor);
+  if (low > high)
+    return {1, 0};
   if (dMinor == 0)
-    return (low <= 0 && 0 <= high) ? StepRange{INT64_MIN / 4, INT64_MAX / 4}
-                                   : StepRange{1, 0};
+    return {0, dMajor - 1};
+  const Wide twiceMajor = Wide{2} * dMajor;
+  const Wide twiceMinor = Wide{2} * dMinor;
   // m(i) >= low  <=>  2 i dm >= 2 dM low - dM
-  std::int64_t first = CeilDiv(2 * dMajor * low - dMajor, 2 * dMinor);
+  const Wide first = CeilDiv(twiceMajor * low - dMajor, twiceMinor);
   // m(i) <= high <=>  2 i dm < 2 dM (high + 1) - dM
-  std::int64_t last = CeilDiv(2 * dMajor * (high + 1) - dMajor, 2 * dMinor) - 1;
-  return {first, last};
+  const Wide last = CeilDiv(twiceMajor * (high + 1) - dMajor, twiceMinor) - 1;
+  return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
 }
 
 template <RasterOp Op> inline void Put(std::uint32_t *p, std::uint32_t pixel) {
@@ -123,8 +135,8 @@ void RasterLine(const PixelSurface &surface, Point from, Point to,
   const bool xMajor = adx >= ady;
   const std::int64_t dMajor = xMajor ? adx : ady;
   const std::int64_t dMinor = xMajor ? ady : adx;
-  const int majorStart = xMajor ? from.x : from.y;
-  const int minorStart = xMajor ? from.y : from.x;
+  const std::int64_t majorStart = xMajor ? from.x : from.y;
+  const std::int64_t minorStart = xMajor ? from.y : from.x;
   const int majorSign = xMajor ? sx : sy;
   const int minorSign = xMajor ? sy : sx;
   const int majorSize = xMajor ? surface.width : surface.height;
@@ -136,8 +148,7 @@ void RasterLine(const PixelSurface &surface, Point from, Point to,
   const std::ptrdiff_t minorStep = xMajor ? yStep : xStep;
   StepRange major = MajorRange(majorStart, majorSign, majorSize, dMajor);
   // The minor offset m must keep minorStart + sign * m inside [0, size).
-  std::int64_t low = minorSign > 0 ? -static_cast<std::int64_t>(minorStart)
-                                   : minorStart - (minorSize - 1);
+  std::int64_t low = minorSign > 0 ? -minorStart : minorStart - (minorSize - 1);
   std::int64_t high = minorSign > 0 ? minorSize - 1 - minorStart : minorStart;
   StepRange minor = MinorRange(dMajor, dMinor, low, high);
   std::int64_t first = std::max(major.first, minor.first);
@@ -146,14 +157,16 @@ void RasterLine(const PixelSurface &surface, Point from, Point to,
     return;
 
   const std::int64_t twiceMajor = 2 * dMajor;
-  const std::int64_t numerator = 2 * first * dMinor + dMajor;
-  const std::int64_t offset = FloorDiv(numerator, twiceMajor);
+  const Wide numerator = Wide{2} * first * dMinor + dMajor;
+  const std::int64_t offset =
+      static_cast<std::int64_t>(FloorDiv(numerator, twiceMajor));
   const std::int64_t majorAt = majorStart + first * majorSign;
   const std::int64_t minorAt = minorStart + offset * minorSign;
   const std::int64_t x = xMajor ? majorAt : minorAt;
   const std::int64_t y = xMajor ? minorAt : majorAt;
   std::uint32_t *p = surface.pixels + y * surface.stride + x;
-  const std::int64_t remainder = numerator - offset * twiceMajor;
+  const auto remainder =
+      static_cast<std::int64_t>(numerator - Wide{offset} * twiceMajor);
   const std::int64_t count = last - first + 1;
   if (op == RasterOp::Xor)
     Walk<RasterOp::Xor>(p, count, majorStep, minorStep, remainder, twiceMajor,

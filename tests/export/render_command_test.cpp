@@ -232,5 +232,35 @@ TEST(RenderCommandTest, TheBatchFileHoldsTheLineAlone) {
   fs::remove_all(root);
 }
 
+// Directories given without their '/' (typed, or defaults built without
+// it) hold the batch file, the scene and the image inside them rather than
+// beside them under a longer name.
+TEST(RenderCommandTest, DirectoriesWithoutTheirSlashHoldTheirFiles) {
+  const fs::path root = test::MakeTempDirectory();
+  fs::create_directories(root / "scenes");
+  fs::create_directories(root / "typed");
+  RendererTable table(RendererDirectoryDefaults{"/usr/bin", "/inc",
+                                                (root / "images").string(),
+                                                (root / "scenes").string()});
+  RendererInfo &info = table.RendererInfoFor(RendererIndex::Rayce);
+  const RenderCommand command =
+      BuildRenderCommand(RenderSettings{}, RendererIndex::Rayce, info, "A.r");
+  EXPECT_EQ(command.program, "/usr/bin/rayce");
+  EXPECT_EQ(command.workingDirectory, (root / "scenes/").string());
+  EXPECT_EQ(command.image, (root / "images/A.tga").string());
+  EXPECT_EQ(command.text, "/usr/bin/rayce -i" + (root / "scenes/A.r").string() +
+                              " -o" + (root / "images/A.tga").string() +
+                              "  -w320 -h240");
+  ASSERT_TRUE(WriteTraceBat(command.text, info));
+  EXPECT_TRUE(fs::is_regular_file(root / "scenes" / "trace.bat"));
+  EXPECT_FALSE(fs::exists(root / "scenestrace.bat"));
+
+  info.SetScenesDirectory((root / "typed").string());
+  ASSERT_TRUE(WriteTraceBat("x", info));
+  EXPECT_EQ(test::ReadBytes(root / "typed" / "trace.bat"), "x");
+  EXPECT_FALSE(fs::exists(root / "typedtrace.bat"));
+  fs::remove_all(root);
+}
+
 } // namespace
 } // namespace tav

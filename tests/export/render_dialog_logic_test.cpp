@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "export/render_dialog_logic.h"
@@ -119,7 +123,7 @@ TEST(RenderDialogLogicTest, TheRenderDialogAppliesSizeHazeAndBackground) {
   EXPECT_EQ(scene.BackgroundText[3], "background 0");
 }
 
-TEST(RenderDialogLogicTest, CameraLabelsAndTheSizeButtons) {
+TEST(RenderDialogLogicTest, CameraLabels) {
   ScopedProgramRecords records;
   Camera camera({0, 0, 0}, {0, 0, 10}, 1.0f, 0.0f);
   camera.UseFocus = true;
@@ -128,9 +132,51 @@ TEST(RenderDialogLogicTest, CameraLabelsAndTheSizeButtons) {
   EXPECT_EQ(labels.limitedFocus, "Limited focus: On");
   EXPECT_EQ(labels.aperture, "Aperture: 3.000");
   EXPECT_EQ(labels.focalDistance, "Focal distance: 100.00");
-  EXPECT_EQ(WidthForHeight("240", labels.aspectRatio), 319); // truncated
-  EXPECT_EQ(HeightForWidth("320", labels.aspectRatio), 240);
-  EXPECT_EQ(WidthForHeight("none", labels.aspectRatio), 0);
+}
+
+// "^^^" and "vvv" by the stored ratio 1.3333 of a new camera give the
+// pixel nearest to the exact product, within the 16-bit field.
+TEST(RenderDialogLogicTest, TheSizeButtonsRoundToTheNearestPixel) {
+  ScopedProgramRecords records;
+  const float aspect =
+      LabelsOf(Camera({0, 0, 0}, {0, 0, 10}, 1.0f, 0.0f)).aspectRatio;
+  ASSERT_EQ(aspect, 1.3333f);
+  const struct {
+    const char *side;
+    float aspect;
+    std::optional<std::uint16_t> width, height;
+  } cases[] = {
+      {"240", aspect, 320, 180},
+      {"480", aspect, 640, 360},
+      {"600", aspect, 800, 450},
+      {"768", aspect, 1024, 576},
+      {"320", aspect, 427, 240},
+      {"640", aspect, 853, 480},
+      {"1", aspect, 1, 1},
+      {" 7 ", 2.0f, 14, 4},
+      {"none", aspect, 0, 0},
+      {"", aspect, 0, 0},
+      {"49152", aspect, 65534, 36865},
+      {"49153", aspect, 65535, 36866},
+      {"65535", aspect, 65535, 49152},
+      {"65535", 0.5f, 32768, 65535},
+      {"65535", 1e-30f, 0, 65535},
+      {"65535", 3e38f, 65535, 0},
+      {"70000", aspect, 0, 0},
+      // A ratio of 0 or none at all changes nothing.
+      {"480", 0.0f, std::nullopt, std::nullopt},
+      {"480", -0.0f, std::nullopt, std::nullopt},
+      {"480", std::numeric_limits<float>::infinity(), std::nullopt,
+       std::nullopt},
+      {"480", std::numeric_limits<float>::quiet_NaN(), std::nullopt,
+       std::nullopt},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(WidthForHeight(c.side, c.aspect), c.width)
+        << c.side << " at " << c.aspect;
+    EXPECT_EQ(HeightForWidth(c.side, c.aspect), c.height)
+        << c.side << " at " << c.aspect;
+  }
 }
 
 } // namespace

@@ -113,8 +113,9 @@ TEST_F(RendererTableTest, IniValuesWinAndSaveWritesEveryKey) {
                 .IncludeDirectory());
   EXPECT_EQ(table.RendererInfoFor(RendererIndex::Rayce).ExecutableName(),
             "rayce2");
+  // Cut to the longest value, then given its separator.
   EXPECT_EQ(table.RendererInfoFor(RendererIndex::Vivid).ScenesDirectory(),
-            std::string(127, 's'));
+            std::string(127, 's') + "/");
 
   table.RendererInfoFor(RendererIndex::Polyray).SetImagesDirectory("/img/");
   ASSERT_TRUE(table.SaveAllRendererSettings());
@@ -136,6 +137,75 @@ TEST_F(RendererTableTest, IniValuesWinAndSaveWritesEveryKey) {
       EXPECT_EQ((loaded.*setting)().Value(), value.Value());
     }
   }
+}
+
+// A directory in TAV.INI without its '/' (written by hand) is read with it,
+// so that file names land inside it.
+TEST_F(RendererTableTest, DirectoriesAreReadWithTheirSeparator) {
+  for (std::string_view key :
+       {"POV_Executable_Directory", "POV_Include_Directory",
+        "POV_Images_Directory", "POV_Scenes_Directory"})
+    platform::WriteProfileString("POV", key, "/opt/" + std::string(key),
+                                 "TAV.INI");
+  platform::WriteProfileString("POV", "POV_Executable_Name", "povray",
+                               "TAV.INI");
+  platform::WriteProfileString("Rayce", "Rayce_Scenes_Directory", "",
+                               "TAV.INI");
+  platform::WriteProfileString("Vivid", "Vivid_Scenes_Directory", "c:\\ray\\",
+                               "TAV.INI");
+  RendererTable table;
+  table.LoadAllRendererSettings();
+  const RendererInfo &pov = table.RendererInfoFor(RendererIndex::POV);
+  EXPECT_EQ(pov.ExecutableDirectory(), "/opt/POV_Executable_Directory/");
+  EXPECT_EQ(pov.IncludeDirectory(), "/opt/POV_Include_Directory/");
+  EXPECT_EQ(pov.ImagesDirectory(), "/opt/POV_Images_Directory/");
+  EXPECT_EQ(pov.ScenesDirectory(), "/opt/POV_Scenes_Directory/");
+  EXPECT_EQ(pov.ExecutableName(), "povray");
+  // An empty directory (the working directory) stays empty, and a DOS one
+  // keeps its own separator.
+  EXPECT_EQ(table.RendererInfoFor(RendererIndex::Rayce).ScenesDirectory(), "");
+  EXPECT_EQ(table.RendererInfoFor(RendererIndex::Vivid).ScenesDirectory(),
+            "c:\\ray\\");
+  // Saved with the separator, read back the same.
+  ASSERT_TRUE(table.SaveAllRendererSettings());
+  EXPECT_EQ(
+      platform::ReadProfileString("POV", "POV_Scenes_Directory", "", "TAV.INI"),
+      "/opt/POV_Scenes_Directory/");
+  RendererTable reread;
+  reread.LoadAllRendererSettings();
+  EXPECT_EQ(reread.RendererInfoFor(RendererIndex::POV).ScenesDirectory(),
+            "/opt/POV_Scenes_Directory/");
+}
+
+TEST(ProfileStringTest, DirectoriesEndInTheirSeparator) {
+  using Kind = ProfileString::Kind;
+  const struct {
+    std::string set;
+    Kind kind;
+    std::string value;
+  } cases[] = {
+      {"/a/b", Kind::Directory, "/a/b/"},
+      {"/a/b/", Kind::Directory, "/a/b/"},
+      {"/", Kind::Directory, "/"},
+      {"rel", Kind::Directory, "rel/"},
+      {"", Kind::Directory, ""},
+      {"c:\\ray\\", Kind::Directory, "c:\\ray\\"},
+      // The separator goes beyond the longest value rather than in place of
+      // the name's last character.
+      {"/" + std::string(126, 'd'), Kind::Directory,
+       "/" + std::string(126, 'd') + "/"},
+      {"/" + std::string(126, 'd') + "/", Kind::Directory,
+       "/" + std::string(126, 'd') + "/"},
+      {std::string(200, 'd'), Kind::Directory, std::string(127, 'd') + "/"},
+      {"/a/b", Kind::Text, "/a/b"},
+  };
+  for (const auto &c : cases) {
+    ProfileString setting("Key", "", c.kind);
+    setting.SetValue(c.set);
+    EXPECT_EQ(setting.Value(), c.value) << c.set;
+  }
+  EXPECT_EQ(ProfileString("Key", "/default", Kind::Directory).Value(),
+            "/default/");
 }
 
 TEST(ProfileStringTest, LongValuesAreCutTo127WithoutSplittingACharacter) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <set>
 #include <utility>
@@ -159,6 +160,69 @@ TEST(LineRasterizerTest, LinesInsideAndAcrossTheEdgesFollowTheSameWalk) {
     ASSERT_EQ(small.Marked(), ReferenceWalk(from, to, 32, 24))
         << from.x << "," << from.y << " -> " << to.x << "," << to.y;
   }
+}
+
+// The pixels of the reference walk for end points anywhere in the int
+// range: only the steps that land on the major axis of the surface are
+// looked at, in 128-bit arithmetic.
+Pixels ReferenceWalkOnSurface(Point from, Point to, int width, int height) {
+  __extension__ using Wide = __int128;
+  const Wide dx = Wide{to.x} - from.x, dy = Wide{to.y} - from.y;
+  const Wide adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const Wide n = xMajor ? adx : ady, minorSteps = xMajor ? ady : adx;
+  const Wide majorStart = xMajor ? from.x : from.y;
+  const Wide minorStart = xMajor ? from.y : from.x;
+  const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  Pixels pixels;
+  for (int c = 0; c < (xMajor ? width : height); ++c) {
+    const Wide i = (c - majorStart) * majorSign;
+    if (i < 0 || i >= n)
+      continue;
+    const Wide minor =
+        minorStart + (2 * i * minorSteps + n) / (2 * n) * minorSign;
+    const int limit = xMajor ? height : width;
+    if (minor >= 0 && minor < limit)
+      pixels.insert(xMajor ? std::pair{c, int(minor)}
+                           : std::pair{int(minor), c});
+  }
+  return pixels;
+}
+
+TEST(LineRasterizerTest, EndPointsAtTheEndsOfTheIntRange) {
+  // A damaged scene can put view points anywhere; the steps between them
+  // and their products go beyond 32 and 64 bits.
+  constexpr int kMin = INT_MIN, kMax = INT_MAX;
+  struct Case {
+    Point from, to;
+  } cases[] = {{{kMin, kMin}, {kMax, kMax}}, {{kMax, kMax}, {kMin, kMin}},
+               {{kMin, 5}, {kMax, 7}},       {{kMax, 20}, {kMin, 3}},
+               {{3, kMin}, {10, kMax}},      {{30, kMax}, {1, kMin}},
+               {{kMin, kMax}, {kMax, kMin}}, {{kMin, 0}, {0, kMax}},
+               {{10, 10}, {kMin, kMin + 5}}, {{5, 5}, {kMax, 6}},
+               {{kMin, kMin}, {kMin, kMax}}, {{kMin, 12}, {kMax, 12}}};
+  for (const Case &c : cases) {
+    for (RasterOp op : {RasterOp::Copy, RasterOp::Xor}) {
+      Canvas small(32, 24);
+      RasterLine(small.Surface(), c.from, c.to, 0xFF123456u, op);
+      EXPECT_EQ(small.Marked(), ReferenceWalkOnSurface(c.from, c.to, 32, 24))
+          << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+    }
+  }
+  // The long diagonal crosses the surface on its own diagonal.
+  Canvas small(32, 24);
+  RasterLine(small.Surface(), {kMin, kMin}, {kMax, kMax}, PixelOf(0),
+             RasterOp::Copy);
+  Pixels diagonal;
+  for (int k = 0; k < 24; ++k)
+    diagonal.insert({k, k});
+  EXPECT_EQ(small.Marked(), diagonal);
+  // The reference agrees with the full walk where that can be taken.
+  EXPECT_EQ(ReferenceWalkOnSurface({-20000, -15000}, {20000, 16000}, 32, 24),
+            ReferenceWalk({-20000, -15000}, {20000, 16000}, 32, 24));
+  EXPECT_EQ(ReferenceWalkOnSurface({30, 1}, {2, 20}, 32, 24),
+            ReferenceWalk({30, 1}, {2, 20}, 32, 24));
 }
 
 TEST(LineRasterizerTest, RectanglesCoverUpToTheirRightAndBottomEdge) {

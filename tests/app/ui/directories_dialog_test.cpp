@@ -11,6 +11,7 @@
 #include "app/scene.h"
 #include "app/ui/main_window.h"
 #include "app/work_space.h"
+#include "export/render_command.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -27,6 +28,7 @@ using test::ClickItem;
 using test::TemplateDialog;
 using test::TypeInto;
 using D = DirectoriesDialog;
+namespace fs = std::filesystem;
 
 constexpr int kPov = D::kFirstRenderer;
 constexpr int kPolyray = D::kFirstRenderer + 1;
@@ -110,6 +112,31 @@ TEST_F(DirectoriesDialogTest, OkWritesTavIniAndExportUsesTheNewDirectory) {
   ASSERT_EQ(files.Records().size(), 1u);
   EXPECT_EQ(files.Records()[0].request.initialDirectory,
             scenes.substr(0, scenes.size() - 1));
+}
+
+// Directories typed without their '/' are stored with it, so that the batch
+// file of the next render lands inside the scenes directory.
+TEST_F(DirectoriesDialogTest, TypedDirectoriesAreStoredWithTheirSlash) {
+  const fs::path scenes = scratch / "polyray scenes";
+  fs::create_directories(scenes);
+  Run([&](TemplateDialog &dialog) {
+    TypeInto(dialog, D::kScenesDirectory,
+             QString::fromStdString(scenes.string()));
+    TypeInto(dialog, D::kImagesDirectory, "/tmp/images");
+    TypeInto(dialog, D::kExecutableDirectory, "/opt/polyray/bin");
+    ClickItem(dialog, platform::kIdOk);
+  });
+  const RendererInfo &info = Info(RendererIndex::Polyray);
+  EXPECT_EQ(info.ScenesDirectory(), scenes.string() + "/");
+  EXPECT_EQ(info.ImagesDirectory(), "/tmp/images/");
+  EXPECT_EQ(info.ExecutableDirectory(), "/opt/polyray/bin/");
+  EXPECT_EQ(Ini("Polyray", "Polyray_Scenes_Directory"), scenes.string() + "/");
+  EXPECT_EQ(Ini("Polyray", "Polyray_Images_Directory"), "/tmp/images/");
+
+  ASSERT_TRUE(WriteRenderBatch(records.TheScene(),
+                               records.TheWorkSpace().Renderers(), "A.pi"));
+  EXPECT_TRUE(fs::is_regular_file(scenes / "trace.bat"));
+  EXPECT_FALSE(fs::exists(scratch / "polyray scenestrace.bat"));
 }
 
 TEST_F(DirectoriesDialogTest, CancelKeepsEveryValueAndWritesNothing) {

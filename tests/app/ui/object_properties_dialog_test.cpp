@@ -159,6 +159,31 @@ TEST_F(ObjectPropertiesWindowTest, OkMovesTurnsAndScalesASphere) {
       << Pov(*sphere);
 }
 
+// Typed exact halves of a thousandth go toward zero, and the dialog shows
+// them so when it opens again.
+TEST_F(ObjectPropertiesWindowTest, TypedHalvesOfAThousandthGoTowardZero) {
+  Sphere *sphere = Add(new Sphere);
+  Open(sphere, [](TemplateDialog &dialog) {
+    Type(dialog, kLocation, "0.0015");
+    Type(dialog, kLocation + 1, "0.0005");
+    Type(dialog, kLocation + 2, "-0.0025");
+    Type(dialog, kScale, "1.0015");
+    Click(dialog, platform::kIdOk);
+    EXPECT_TRUE(dialog.Ended());
+  });
+  const Vector3 location = sphere->GetLocation();
+  EXPECT_EQ(location.x, 0.001f);
+  EXPECT_EQ(location.y, 0.0f);
+  EXPECT_EQ(location.z, -0.002f);
+  Open(sphere, [](TemplateDialog &dialog) {
+    EXPECT_EQ(dialog.GetItemText(kLocation), "0.001");
+    EXPECT_EQ(dialog.GetItemText(kLocation + 1), "0");
+    EXPECT_EQ(dialog.GetItemText(kLocation + 2), "-0.002");
+    EXPECT_EQ(dialog.GetItemText(kScale), "1.001");
+    Click(dialog, platform::kIdCancel);
+  });
+}
+
 TEST_F(ObjectPropertiesWindowTest, CancelChangesNothing) {
   Sphere *sphere = Add(new Sphere);
   sphere->Translate({4, 5, 6});

@@ -207,9 +207,11 @@ TEST_F(RenderDialogsTest, TheCameraListChoosesTheCameraAndItsAspectRatio) {
   wide->UseFocus = true;
   wide->Aperture = 0.25f;
   wide->FocalDistance = 42.126f;
+  // Its film has no width at all: the ratio is exactly 0.
+  AddCamera("Flat")->Scale({0, 1, 0});
   TheScene().ExportCamera = 0;
   Script([](TemplateDialog &dialog) {
-    EXPECT_EQ(dialog.ItemCount(RenderDialog::kCameras), 2);
+    EXPECT_EQ(dialog.ItemCount(RenderDialog::kCameras), 3);
     EXPECT_EQ(dialog.ItemString(RenderDialog::kCameras, 1), "Wide");
     EXPECT_EQ(dialog.CurrentSelection(RenderDialog::kCameras), 0);
     EXPECT_EQ(dialog.GetItemText(RenderDialog::kAspectLabel),
@@ -227,19 +229,27 @@ TEST_F(RenderDialogsTest, TheCameraListChoosesTheCameraAndItsAspectRatio) {
               "Aperture: 0.250");
     EXPECT_EQ(dialog.GetItemText(RenderDialog::kFocalDistanceLabel),
               "Focal distance: 42.13");
-    // The buttons fit one side to the other by that ratio (1.99995),
-    // truncated.
+    // The buttons fit one side to the other by that ratio (1.99995), to the
+    // nearest pixel (401.99 and 166.504).
     Type(dialog, RenderDialog::kHeight, "201");
     Click(dialog, RenderDialog::kWidthFromHeight);
-    EXPECT_EQ(dialog.GetItemText(RenderDialog::kWidth), "401");
+    EXPECT_EQ(dialog.GetItemText(RenderDialog::kWidth), "402");
     Type(dialog, RenderDialog::kWidth, "333");
     Click(dialog, RenderDialog::kHeightFromWidth);
-    EXPECT_EQ(dialog.GetItemText(RenderDialog::kHeight), "166");
+    EXPECT_EQ(dialog.GetItemText(RenderDialog::kHeight), "167");
+    // A camera of no width has no ratio to fit by: both fields stay.
+    ClickLine(dialog, RenderDialog::kCameras, 2);
+    EXPECT_EQ(dialog.GetItemText(RenderDialog::kAspectLabel),
+              "Aspect ratio: 0.000");
+    Click(dialog, RenderDialog::kWidthFromHeight);
+    Click(dialog, RenderDialog::kHeightFromWidth);
+    EXPECT_EQ(dialog.GetItemText(RenderDialog::kWidth), "333");
+    EXPECT_EQ(dialog.GetItemText(RenderDialog::kHeight), "167");
     Click(dialog, platform::kIdCancel);
   });
   RunRender();
   // The chosen camera stays chosen after Cancel; the sizes do not.
-  EXPECT_EQ(TheScene().ExportCamera, 1);
+  EXPECT_EQ(TheScene().ExportCamera, 2);
   EXPECT_EQ(TheScene().RenderSettings.ImageWidth, 320);
 }
 
