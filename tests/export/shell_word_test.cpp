@@ -58,8 +58,8 @@ TEST(ShellWordTest, ShReadsEveryWordBackUnchanged) {
 }
 
 TEST(ShellWordTest, LineBreaksAndNulDoNotFitOneLine) {
-  for (const std::string word : {std::string("a\nb"), std::string("a\rb"),
-                                 std::string("a\0b", 3), std::string("\n")})
+  for (const std::string &word : {std::string("a\nb"), std::string("a\rb"),
+                                  std::string("a\0b", 3), std::string("\n")})
     EXPECT_FALSE(FitsOneLine(word));
 }
 
