@@ -188,6 +188,11 @@ std::string TexturePreviewSceneText(const TexturePreviewRequest &request) {
 std::vector<std::string>
 TexturePreviewArguments(const TexturePreviewRequest &request) {
   const std::string size = std::to_string(kTexturePreviewSize);
+  // POV-Ray reads each option again and ends it at a blank unless it is in
+  // double quotes (a directory holding one is refused).
+  std::string library = request.library.parent_path().string();
+  if (library.find_first_of(" \t") != std::string::npos)
+    library = '"' + library + '"';
   return {"+I" + std::string(kTexturePreviewSceneName),
           "+O" + std::string(kTexturePreviewImageName),
           "+W" + size,
@@ -195,7 +200,7 @@ TexturePreviewArguments(const TexturePreviewRequest &request) {
           "+FN",
           "-D",
           "+A0.3",
-          "+L" + request.library.parent_path().string()};
+          "+L" + library};
 }
 
 fs::path TexturePreviewCacheDirectory() {

@@ -53,7 +53,8 @@ inline constexpr std::string_view kTexturePreviewImageName = "preview.png";
 
 // POV-Ray's arguments for the preview: the scene and image of the working
 // directory, the size, a PNG image, no display window, anti-aliasing, and
-// the library's directory on the library path.
+// the library's directory on the library path (in double quotes when it
+// holds a blank).
 std::vector<std::string>
 TexturePreviewArguments(const TexturePreviewRequest &request);
 

@@ -51,6 +51,10 @@ TEST(TexturePreviewSceneTest, TheBlockTextSaysHowItGoesOnTheSphere) {
             arguments.end());
   EXPECT_NE(std::find(arguments.begin(), arguments.end(), "+FN"),
             arguments.end());
+  // POV-Ray would end the option at the blank.
+  const auto spaced = TexturePreviewArguments(
+      *MakeTexturePreviewRequest("/my inc/a.inc", "T_X", "texture {}"));
+  EXPECT_EQ(spaced.back(), "+L\"/my inc\"");
 }
 
 // Names go into the scene text: what could end the statement or the string

@@ -125,7 +125,11 @@ TEST_F(TexturePreviewTest, ALibraryThatWritesFilesLeavesNone) {
       GTEST_SKIP() << "the kernel cannot restrict file writes";
   }
   const fs::path outside = dir / "outside.txt";
-  std::ofstream(dir / "writes.inc")
+  // A blank in the directory's name goes through the arguments and the
+  // configuration.
+  const fs::path library = dir / "my includes" / "writes.inc";
+  fs::create_directories(library.parent_path());
+  std::ofstream(library)
       << "#declare T_Red = texture { pigment { color rgb <1, 0, 0> } }\n"
          "#fopen Here \"here.txt\" write\n"
          "#write (Here, \"in the render's own directory\\n\")\n"
@@ -136,7 +140,7 @@ TEST_F(TexturePreviewTest, ALibraryThatWritesFilesLeavesNone) {
          "#fclose Away\n";
   TexturePreview preview(nullptr, PovProgram(*pov_), true);
   preview.resize(96, 96);
-  preview.ShowBlock(dir / "writes.inc", "T_Red", "texture { pigment {} }");
+  preview.ShowBlock(library, "T_Red", "texture { pigment {} }");
   ASSERT_TRUE(WaitForPreview(preview));
   EXPECT_EQ(preview.PictureSource(), Source::None);
   EXPECT_EQ(preview.text().toStdString(),
@@ -147,7 +151,7 @@ TEST_F(TexturePreviewTest, ALibraryThatWritesFilesLeavesNone) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return preview.findChildren<QProcess *>().isEmpty(); },
       kRenderTimeout));
-  EXPECT_FALSE(fs::exists(dir / "here.txt"));
+  EXPECT_FALSE(fs::exists(library.parent_path() / "here.txt"));
   EXPECT_FALSE(fs::exists(fs::current_path() / "here.txt"));
   fs::remove_all(dir);
 }
