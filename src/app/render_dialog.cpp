@@ -168,7 +168,14 @@ void RenderDialog::Render(platform::Dialog &dialog) {
   RenderJob job{BuildRenderCommand(scene_.RenderSettings, scene_.Renderer, info,
                                    title, DirectoryOf(path)),
                 title};
-  WriteTraceBat(job.command.text, info);
+  // The render itself gets its arguments one by one; only the batch file
+  // cannot hold a name with a line break.
+  if (!job.command.batchProblem.empty())
+    platform::MessageBox(&dialog, BatchRefusalMessage(job.command, info),
+                         platform::kAppTitle,
+                         platform::MbOk | platform::MbIconExclamation);
+  else
+    WriteTraceBat(job.command, info);
   StartRender(platform::MainWindow(), scene_.Renderer, job);
   dialog.EndDialog(1);
 }

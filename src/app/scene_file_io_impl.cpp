@@ -6,8 +6,11 @@
 #include "app/scene.h"
 #include "app/work_space.h"
 #include "export/render_command.h"
+#include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "persistence/scene_file.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
 #include "scene/polyhedral.h"
 
 namespace tav {
@@ -42,7 +45,18 @@ public:
     return ExportScene(scene, TheWorkSpace()->Renderers(), title);
   }
   void WriteRenderBatch(const Scene &scene, const std::string &title) override {
-    tav::WriteRenderBatch(scene, TheWorkSpace()->Renderers(), title);
+    const RendererInfo &info =
+        TheWorkSpace()->Renderers().RendererInfoFor(scene.Renderer);
+    const RenderCommand command =
+        BuildRenderCommand(scene.RenderSettings, scene.Renderer, info, title);
+    // A batch file that cannot be written goes unsaid; one refused for the
+    // file's name is told, as the user can choose another name.
+    if (!command.batchProblem.empty())
+      platform::MessageBox(
+          platform::MainWindow(), BatchRefusalMessage(command, info),
+          platform::kAppTitle, platform::MbOk | platform::MbIconExclamation);
+    else
+      WriteTraceBat(command, info);
   }
 };
 

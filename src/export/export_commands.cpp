@@ -258,13 +258,18 @@ int ExportSceneCommand(Scene &scene, const ExportOptions &options,
   }
   // Text on the standard output is no file a command line could name.
   const bool batch = options.writeBatch && !directory.empty();
-  if (batch &&
-      !WriteTraceBat(BuildRenderCommand(scene.RenderSettings, scene.Renderer,
-                                        info, title, directory)
-                         .text,
-                     info)) {
-    err << "tav: cannot write " << info.ScenesDirectory() << "trace.bat\n";
-    return kFailed;
+  if (batch) {
+    const RenderCommand command = BuildRenderCommand(
+        scene.RenderSettings, scene.Renderer, info, title, directory);
+    if (!command.batchProblem.empty()) {
+      err << "tav: cannot write " << info.ScenesDirectory()
+          << "trace.bat: " << command.batchProblem << '\n';
+      return kFailed;
+    }
+    if (!WriteTraceBat(command, info)) {
+      err << "tav: cannot write " << info.ScenesDirectory() << "trace.bat\n";
+      return kFailed;
+    }
   }
   return ReportNotes(notes, err) ? kFailed : kDone;
 }

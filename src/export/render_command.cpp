@@ -52,8 +52,8 @@ RenderCommand BuildRenderCommand(const RenderSettings &settings,
   RenderCommand result;
   result.program = info.ExecutableDirectory() + info.ExecutableName();
   result.workingDirectory = info.ScenesDirectory();
-  result.text = result.program;
   CommandBuilder command(result);
+  command.Program(result.program);
 
   // A number no renderer has gets the plain form and no options.
   const RendererDialect *dialect = FindDialect(renderer);
@@ -84,15 +84,27 @@ std::string BuildCommandLine(const Scene &scene, const RendererTable &renderers,
       .text;
 }
 
-bool WriteTraceBat(const std::string &command, const RendererInfo &info) {
+platform::SafeWriteResult WriteTraceBat(const RenderCommand &command,
+                                        const RendererInfo &info) {
   const std::string path = info.ScenesDirectory() + "trace.bat";
-  return static_cast<bool>(platform::SafeWrite(path, command));
+  if (!command.batchProblem.empty())
+    return {false, path, command.batchProblem};
+  return platform::SafeWrite(path, command.text);
 }
 
-bool WriteRenderBatch(const Scene &scene, const RendererTable &renderers,
-                      std::string_view title) {
-  return WriteTraceBat(BuildCommandLine(scene, renderers, title),
-                       renderers.RendererInfoFor(scene.Renderer));
+std::string BatchRefusalMessage(const RenderCommand &command,
+                                const RendererInfo &info) {
+  return "The batch file " + info.ScenesDirectory() +
+         "trace.bat was not written: " + command.batchProblem + ".";
+}
+
+platform::SafeWriteResult WriteRenderBatch(const Scene &scene,
+                                           const RendererTable &renderers,
+                                           std::string_view title) {
+  const RendererInfo &info = renderers.RendererInfoFor(scene.Renderer);
+  return WriteTraceBat(
+      BuildRenderCommand(scene.RenderSettings, scene.Renderer, info, title),
+      info);
 }
 
 platform::StartResult StartRenderer(const RenderCommand &command) {

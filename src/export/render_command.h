@@ -7,6 +7,7 @@
 #include "app/render_settings.h"
 #include "export/renderer_index.h"
 #include "platform/program_start.h"
+#include "platform/safe_write.h"
 
 namespace tav {
 
@@ -23,8 +24,12 @@ struct RenderCommand {
   std::vector<std::string> arguments;
   // The renderer runs in the scenes directory, where its option file is.
   std::string workingDirectory;
-  // The whole command line, as the batch file holds it.
+  // The whole command line, as the batch file holds it: every word as sh
+  // reads it back (ShellWord).
   std::string text;
+  // Why the command line cannot go into the batch file (a word of it holds
+  // a line break); empty when it can.
+  std::string batchProblem;
   // The image the renderer writes (the -o option's file).
   std::string image;
 };
@@ -75,15 +80,22 @@ std::string ThresholdText(float value);
 float RoundToThresholdStep(float value);
 
 // Writes the command line, without a line end, into "trace.bat" in the
-// renderer's scenes directory. Nothing is reported when the file cannot be
-// written; the result says whether it was.
-bool WriteTraceBat(const std::string &command, const RendererInfo &info);
+// renderer's scenes directory; a command with a batch problem is refused
+// and the file left as it was. The result says whether it was written and
+// otherwise why not.
+platform::SafeWriteResult WriteTraceBat(const RenderCommand &command,
+                                        const RendererInfo &info);
+
+// What the program says when the command cannot go into the batch file:
+// which file was not written and why.
+std::string BatchRefusalMessage(const RenderCommand &command,
+                                const RendererInfo &info);
 
 // The Export command's last step: the command line of the scene's renderer
-// for the exported title into the batch file; false when it could not be
-// written.
-bool WriteRenderBatch(const Scene &scene, const RendererTable &renderers,
-                      std::string_view title);
+// for the exported title into the batch file.
+platform::SafeWriteResult WriteRenderBatch(const Scene &scene,
+                                           const RendererTable &renderers,
+                                           std::string_view title);
 
 // Starts the renderer on its own, without a shell; nobody waits for it.
 platform::StartResult StartRenderer(const RenderCommand &command);

@@ -50,6 +50,22 @@ std::string Hex(std::uint64_t value) {
   return text;
 }
 
+// The library's directory as POV-Ray's configuration names it.
+fs::path LibraryDirectory(const TexturePreviewRequest &request) {
+  std::error_code ignored;
+  return fs::absolute(request.library, ignored).parent_path();
+}
+
+// A directory the configuration can name in double quotes: the reader
+// takes no escapes, cuts comments at any ';', replaces its own %...%
+// names and reads line by line.
+bool FitsConfiguration(const std::string &directory) {
+  return !directory.empty() &&
+         directory.find_first_of("\";\r\n") == std::string::npos &&
+         directory.find("%HOME%") == std::string::npos &&
+         directory.find("%INSTALLDIR%") == std::string::npos;
+}
+
 } // namespace
 
 std::optional<TexturePreviewKind>
@@ -80,7 +96,57 @@ MakeTexturePreviewRequest(const fs::path &library, std::string_view block,
   if (!kind || !IsIdentifier(block) || fileName.empty() ||
       fileName.find_first_of("\"\\\r\n") != std::string::npos)
     return std::nullopt;
-  return TexturePreviewRequest{library, std::string(block), *kind};
+  TexturePreviewRequest request{library, std::string(block), *kind};
+  if (!FitsConfiguration(LibraryDirectory(request).string()))
+    return std::nullopt;
+  return request;
+}
+
+std::string TexturePreviewConfiguration(const TexturePreviewRequest &request) {
+  return "[File I/O Security]\n"
+         "restricted\n"
+         "[Shellout Security]\n"
+         "forbidden\n"
+         "[Permitted Paths]\n"
+         "read* = %INSTALLDIR%/include\n"
+         "read = \"" +
+         LibraryDirectory(request).string() +
+         "\"\n"
+         "read+write = .\n";
+}
+
+std::string TexturePreviewFailure(std::string_view povOutput) {
+  // POV-Ray goes on with a long message on lines that begin with a blank.
+  std::string message;
+  bool inMessage = false;
+  while (!povOutput.empty()) {
+    const std::size_t end = povOutput.find('\n');
+    std::string_view line = povOutput.substr(0, end);
+    povOutput.remove_prefix(end == std::string_view::npos ? povOutput.size()
+                                                          : end + 1);
+    if (!line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
+    if (inMessage) {
+      if (line.empty() || line.front() != ' ')
+        break;
+      message += line;
+      continue;
+    }
+    const bool refusal = line.find("not permitted") != std::string_view::npos;
+    const std::size_t error = line.find("Error:");
+    if (!refusal && (error == std::string_view::npos ||
+                     line.find("Possible ") != std::string_view::npos))
+      continue;
+    // "File 'x.inc' line 2: Parse Error: ..." without the place.
+    const std::size_t place = line.find("line ");
+    const std::size_t start =
+        !refusal && place != std::string_view::npos && place < error
+            ? line.find(": ", place) + 2
+            : 0;
+    message = std::string(line.substr(start));
+    inMessage = true;
+  }
+  return message;
 }
 
 std::string TexturePreviewSceneText(const TexturePreviewRequest &request) {
@@ -122,6 +188,11 @@ std::string TexturePreviewSceneText(const TexturePreviewRequest &request) {
 std::vector<std::string>
 TexturePreviewArguments(const TexturePreviewRequest &request) {
   const std::string size = std::to_string(kTexturePreviewSize);
+  // POV-Ray reads each option again and ends it at a blank unless it is in
+  // double quotes (a directory holding one is refused).
+  std::string library = request.library.parent_path().string();
+  if (library.find_first_of(" \t") != std::string::npos)
+    library = '"' + library + '"';
   return {"+I" + std::string(kTexturePreviewSceneName),
           "+O" + std::string(kTexturePreviewImageName),
           "+W" + size,
@@ -129,7 +200,7 @@ TexturePreviewArguments(const TexturePreviewRequest &request) {
           "+FN",
           "-D",
           "+A0.3",
-          "+L" + request.library.parent_path().string()};
+          "+L" + library};
 }
 
 fs::path TexturePreviewCacheDirectory() {

@@ -36,8 +36,9 @@ struct TexturePreviewRequest {
 };
 
 // The request, or nothing when the block cannot be previewed: its text is
-// of no previewable kind, its name is no POV-Ray identifier or the library
-// file's name could not stand in an #include line.
+// of no previewable kind, its name is no POV-Ray identifier, the library
+// file's name could not stand in an #include line or its directory could
+// not stand in the preview's configuration.
 std::optional<TexturePreviewRequest>
 MakeTexturePreviewRequest(const std::filesystem::path &library,
                           std::string_view block, std::string_view definition);
@@ -52,9 +53,23 @@ inline constexpr std::string_view kTexturePreviewImageName = "preview.png";
 
 // POV-Ray's arguments for the preview: the scene and image of the working
 // directory, the size, a PNG image, no display window, anti-aliasing, and
-// the library's directory on the library path.
+// the library's directory on the library path (in double quotes when it
+// holds a blank).
 std::vector<std::string>
 TexturePreviewArguments(const TexturePreviewRequest &request);
+
+// The preview's render runs with a home directory of its own, its
+// working directory, where POV-Ray finds this configuration: file I/O
+// restricted to reading the library's directory and POV-Ray's own include
+// files and to writing its working directory, and no shell-outs.
+inline constexpr std::string_view kTexturePreviewConfigurationName =
+    ".povray/3.7/povray.conf";
+std::string TexturePreviewConfiguration(const TexturePreviewRequest &request);
+
+// What POV-Ray's output says went wrong (its refusal to open a file, a
+// parse error), without the file and line it names; empty when it says
+// nothing of the kind.
+std::string TexturePreviewFailure(std::string_view povOutput);
 
 // Where the request's picture is cached; nothing when the library file
 // cannot be examined.

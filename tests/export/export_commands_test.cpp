@@ -17,12 +17,14 @@
 #include "app/scene.h"
 #include "export/export_commands.h"
 #include "export/pov_support.h"
+#include "export/render_command.h"
 #include "export/renderer_defaults.h"
 #include "export/renderer_table.h"
 #include "geometry/dyn_array.h"
 #include "golden_scene.h"
 #include "persistence/scene_file.h"
 #include "platform/profile.h"
+#include "platform/program_start.h"
 #include "platform/safe_write.h"
 #include "platform/user_directories.h"
 #include "scene/box.h"
@@ -195,6 +197,71 @@ TEST_F(ExportCommandTest, TheBatchFileNamesTheFileWritten) {
             0);
   fs::current_path(before);
   EXPECT_FALSE(fs::exists(root_ / "scenes" / "trace.bat"));
+}
+
+// The batch file, run by sh, starts the renderer with the arguments the
+// program's own render gives it, whatever the scene's name holds, and runs
+// nothing else; a name with a line break gets no batch file.
+TEST_F(ExportCommandTest, TheBatchFileRunsTheRendererAndNothingElse) {
+  // The renderer is a script that writes down the arguments it got.
+  const fs::path bin = root_ / "bin";
+  fs::create_directories(bin);
+  fs::create_directories(root_ / "scenes");
+  std::ofstream(bin / "povray") << "#!/bin/sh\nprintf '%s\\0' \"$@\" > "
+                                << (root_ / "argv").string() << "\n";
+  fs::permissions(bin / "povray", fs::perms::owner_all);
+  RendererInfo &pov = renderers_->RendererInfoFor(RendererIndex::POV);
+  pov.SetExecutableDirectory((bin / "").string());
+  pov.SetExecutableName("povray");
+
+  const fs::path before = fs::current_path();
+  fs::current_path(root_);
+  for (const std::string name :
+       {"a$(touch x)b", "it's `touch x`; touch x", "a b&touch x|c", "\\x*"}) {
+    SCOPED_TRACE(name);
+    std::ostringstream out, err;
+    ASSERT_EQ(ExportSceneCommand(
+                  *scene_,
+                  {"dir/" + name + ".tav", RendererIndex::POV, {}, true},
+                  *renderers_, out, err),
+              0)
+        << err.str();
+    fs::remove(root_ / "argv");
+    const platform::ProgramRun run = platform::RunProgramAndWait(
+        "sh", {"trace.bat"}, (root_ / "scenes").string(),
+        (root_ / "sh-output").string());
+    ASSERT_TRUE(run.started) << run.error;
+    EXPECT_EQ(run.exitStatus, 0) << test::ReadBytes(root_ / "sh-output");
+    std::string expected;
+    for (const std::string &argument :
+         BuildRenderCommand(scene_->RenderSettings, RendererIndex::POV, pov,
+                            name + ".pov", (root_ / "").string())
+             .arguments)
+      expected += argument + '\0';
+    EXPECT_EQ(test::ReadBytes(root_ / "argv"), expected);
+    EXPECT_NE(expected.find("-i" + (root_ / (name + ".pov")).string()),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(root_ / "scenes" / "x"));
+    EXPECT_FALSE(fs::exists(root_ / "x"));
+  }
+
+  // A line break: the scene text is written, the batch file is not (the
+  // last one stays), and the command fails saying why.
+  const std::string kept = test::ReadBytes(root_ / "scenes" / "trace.bat");
+  for (const std::string name : {"a\ntouch x\nb", "a\rtouch x"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(ExportSceneCommand(*scene_,
+                                 {name + ".tav", RendererIndex::POV, {}, true},
+                                 *renderers_, out, err),
+              1);
+    EXPECT_NE(err.str().find("trace.bat: a file name of the renderer's "
+                             "command line holds a line break"),
+              std::string::npos)
+        << err.str();
+    EXPECT_TRUE(fs::exists(root_ / (name + ".pov")));
+    EXPECT_EQ(test::ReadBytes(root_ / "scenes" / "trace.bat"), kept);
+  }
+  fs::current_path(before);
 }
 
 // A failed export leaves an earlier one whole and writes no batch file.

@@ -52,16 +52,17 @@ TEST(RenderCommandTest, TheWorkedExamples) {
   pov.AntiAliasThreshold = 0.15f;
   pov.AntiAliasSamples = 9;
   EXPECT_EQ(Line(pov, RendererIndex::POV, "UNNAMED.pov"),
-            "c:\\ray\\pov\\povray.exe -ic:\\ray\\pov\\scenes\\UNNAMED.pov "
-            "-oc:\\ray\\pov\\images\\UNNAMED.tga  -w320 -h240 +A0.15 -R3 "
+            "'c:\\ray\\pov\\povray.exe' '-ic:\\ray\\pov\\scenes\\UNNAMED.pov' "
+            "'-oc:\\ray\\pov\\images\\UNNAMED.tga'  -w320 -h240 +A0.15 -R3 "
             "POV_TAV.DEF");
 
   RenderSettings polyray;
   polyray.AntiAliasSamples = 4;
   const std::string line = Line(polyray, RendererIndex::Polyray, "UNNAMED.pi");
-  EXPECT_EQ(line, "c:\\ray\\pov\\polyray.exe c:\\ray\\pov\\scenes\\UNNAMED.pi "
-                  "-oc:\\ray\\pov\\images\\UNNAMED.tga -p24 -r0 -q31 -S4 ");
-  EXPECT_EQ(line.substr(line.size() - 30), "UNNAMED.tga -p24 -r0 -q31 -S4 ");
+  EXPECT_EQ(line,
+            "'c:\\ray\\pov\\polyray.exe' 'c:\\ray\\pov\\scenes\\UNNAMED.pi' "
+            "'-oc:\\ray\\pov\\images\\UNNAMED.tga' -p24 -r0 -q31 -S4 ");
+  EXPECT_EQ(line.substr(line.size() - 31), "UNNAMED.tga' -p24 -r0 -q31 -S4 ");
 }
 
 TEST(RenderCommandTest, TheSampleRule) {
@@ -104,7 +105,7 @@ TEST(RenderCommandTest, PolyrayDepthMethodAndAntiAliasOptions) {
     settings.BitsPerPixel = c.bits;
     settings.RenderMethod = c.method;
     settings.AntiAlias = c.antiAlias;
-    EXPECT_EQ(After(Line(settings, RendererIndex::Polyray, "A.pi"), "A.tga "),
+    EXPECT_EQ(After(Line(settings, RendererIndex::Polyray, "A.pi"), "A.tga' "),
               c.options)
         << c.bits << " " << c.method << " " << c.antiAlias;
   }
@@ -131,14 +132,14 @@ TEST(RenderCommandTest, PolyrayDepthMethodAndAntiAliasOptions) {
 TEST(RenderCommandTest, VividEndsAfterTheOutputAndRayceGetsTheSize) {
   const RenderSettings settings;
   EXPECT_EQ(Line(settings, RendererIndex::Vivid, "UNNAMED.v"),
-            "c:\\ray\\pov\\vivid287.exe c:\\ray\\pov\\scenes\\UNNAMED.v "
-            "-oc:\\ray\\pov\\images\\UNNAMED.tga ");
+            "'c:\\ray\\pov\\vivid287.exe' 'c:\\ray\\pov\\scenes\\UNNAMED.v' "
+            "'-oc:\\ray\\pov\\images\\UNNAMED.tga' ");
   EXPECT_EQ(Line(settings, RendererIndex::Rayce, "UNNAMED.r"),
-            "c:\\ray\\pov\\rayce.exe -ic:\\ray\\pov\\scenes\\UNNAMED.r "
-            "-oc:\\ray\\pov\\images\\UNNAMED.tga  -w320 -h240");
+            "'c:\\ray\\pov\\rayce.exe' '-ic:\\ray\\pov\\scenes\\UNNAMED.r' "
+            "'-oc:\\ray\\pov\\images\\UNNAMED.tga'  -w320 -h240");
   // A renderer number of no renderer: Polyray's program, no options.
   EXPECT_EQ(
-      After(Line(settings, static_cast<RendererIndex>(9), "A.pi"), "A.tga"),
+      After(Line(settings, static_cast<RendererIndex>(9), "A.pi"), "A.tga'"),
       " ");
 }
 
@@ -175,8 +176,9 @@ TEST(RenderCommandTest, TheArgumentsAreTheWordsOfTheLine) {
       settings, RendererIndex::POV, table.RendererInfoFor(RendererIndex::POV),
       "S.pov", "/tmp/other/");
   EXPECT_EQ(elsewhere.arguments.front(), "-i/tmp/other/S.pov");
-  EXPECT_EQ(elsewhere.text.find("-i/tmp/other/S.pov -o/home/a b/images/S.tga"),
-            std::string("/usr/bin/povray ").size());
+  EXPECT_EQ(
+      elsewhere.text.find("-i/tmp/other/S.pov '-o/home/a b/images/S.tga'"),
+      std::string("/usr/bin/povray ").size());
   EXPECT_EQ(elsewhere.workingDirectory, "/home/a b/scenes/");
 
   platform::ScopedProgramStartRecorder starts;
@@ -208,24 +210,31 @@ TEST(RenderCommandTest, TheBatchFileHoldsTheLineAlone) {
                                                 (root / "images/").string(),
                                                 (root / "scenes/").string()});
   const RendererInfo &info = table.RendererInfoFor(RendererIndex::POV);
+  RenderCommand command;
+  command.text = "povray -iA.pov";
   // A missing directory: nothing is written and nothing is said.
-  EXPECT_FALSE(WriteTraceBat("x", info));
+  EXPECT_FALSE(WriteTraceBat(command, info));
   fs::create_directories(root / "scenes");
-  ASSERT_TRUE(WriteTraceBat("povray -iA.pov\nsecond", info));
-  EXPECT_EQ(test::ReadBytes(root / "scenes" / "trace.bat"),
-            "povray -iA.pov\nsecond");
+  ASSERT_TRUE(WriteTraceBat(command, info));
+  EXPECT_EQ(test::ReadBytes(root / "scenes" / "trace.bat"), "povray -iA.pov");
   {
     // A full disk keeps the previous batch file whole.
     platform::ScopedWriteFault full(ENOSPC, 3);
-    EXPECT_FALSE(WriteTraceBat("povray -iB.pov", info));
+    command.text = "povray -iB.pov";
+    EXPECT_FALSE(WriteTraceBat(command, info));
   }
-  EXPECT_EQ(test::ReadBytes(root / "scenes" / "trace.bat"),
-            "povray -iA.pov\nsecond");
+  EXPECT_EQ(test::ReadBytes(root / "scenes" / "trace.bat"), "povray -iA.pov");
+  // A command the batch file cannot hold is refused and says why.
+  command.batchProblem = "a line break";
+  const platform::SafeWriteResult refused = WriteTraceBat(command, info);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.reason, "a line break");
+  EXPECT_EQ(test::ReadBytes(root / "scenes" / "trace.bat"), "povray -iA.pov");
 
   ScopedProgramRecords records;
   Scene scene;
   scene.Renderer = RendererIndex::Rayce;
-  WriteRenderBatch(scene, table, "A.r");
+  EXPECT_TRUE(WriteRenderBatch(scene, table, "A.r"));
   EXPECT_EQ(test::ReadBytes(root / "scenes" / "trace.bat"),
             "/usr/bin/rayce -i" + (root / "scenes/A.r").string() + " -o" +
                 (root / "images/A.tga").string() + "  -w320 -h240");

@@ -51,6 +51,10 @@ TEST(TexturePreviewSceneTest, TheBlockTextSaysHowItGoesOnTheSphere) {
             arguments.end());
   EXPECT_NE(std::find(arguments.begin(), arguments.end(), "+FN"),
             arguments.end());
+  // POV-Ray would end the option at the blank.
+  const auto spaced = TexturePreviewArguments(
+      *MakeTexturePreviewRequest("/my inc/a.inc", "T_X", "texture {}"));
+  EXPECT_EQ(spaced.back(), "+L\"/my inc\"");
 }
 
 // Names go into the scene text: what could end the statement or the string
@@ -60,14 +64,68 @@ TEST(TexturePreviewSceneTest, RefusesNamesThatCouldBreakTheSceneText) {
     const char *library;
     const char *block;
   } cases[] = {
-      {"/inc/a.inc", "T X"},   {"/inc/a.inc", "T}sphere{"},
-      {"/inc/a.inc", "1T"},    {"/inc/a.inc", ""},
-      {"/inc/a\".inc", "T_X"}, {"/inc/a\\b.inc", "T_X"},
-      {"/inc/a\n.inc", "T_X"}, {"/inc/", "T_X"},
+      {"/inc/a.inc", "T X"},
+      {"/inc/a.inc", "T}sphere{"},
+      {"/inc/a.inc", "1T"},
+      {"/inc/a.inc", ""},
+      {"/inc/a\".inc", "T_X"},
+      {"/inc/a\\b.inc", "T_X"},
+      {"/inc/a\n.inc", "T_X"},
+      {"/inc/", "T_X"},
+      // The directory goes into POV-Ray's configuration.
+      {"/in\"c/a.inc", "T_X"},
+      {"/in;c/a.inc", "T_X"},
+      {"/in\nc/a.inc", "T_X"},
+      {"/%HOME%/a.inc", "T_X"},
+      {"/%INSTALLDIR%/a.inc", "T_X"},
   };
   for (const Case &c : cases)
     EXPECT_FALSE(MakeTexturePreviewRequest(c.library, c.block, "texture {}"))
         << c.library << " " << c.block;
+}
+
+// POV-Ray may read the library's directory and its own include files and
+// write only where it runs; it may start no other program.
+TEST(TexturePreviewSceneTest, TheConfigurationRestrictsFileIo) {
+  const auto request =
+      MakeTexturePreviewRequest("/my inc/50%/a.inc", "T_X", "texture {}");
+  ASSERT_TRUE(request);
+  EXPECT_EQ(TexturePreviewConfiguration(*request),
+            "[File I/O Security]\n"
+            "restricted\n"
+            "[Shellout Security]\n"
+            "forbidden\n"
+            "[Permitted Paths]\n"
+            "read* = %INSTALLDIR%/include\n"
+            "read = \"/my inc/50%\"\n"
+            "read+write = .\n");
+}
+
+// What POV-Ray says when a render fails, as the preview shows it.
+TEST(TexturePreviewSceneTest, TheFailureIsPovRaysMessage) {
+  struct Case {
+    const char *output;
+    const char *failure;
+  } cases[] = {
+      {"Persistence of Vision(tm) Ray Tracer\n"
+       "==== [Parsing...] =====\n"
+       "File '/lib/evil.inc' line 2: Parse Error: Cannot open user file\n"
+       " /var/tmp/out.txt (write).\n"
+       "Fatal error in parser: Cannot parse input.\n"
+       "Render failed\n",
+       "Parse Error: Cannot open user file /var/tmp/out.txt (write)."},
+      {"povray: writing to '/home/me/x.txt' is not permitted; check the\r\n",
+       "povray: writing to '/home/me/x.txt' is not permitted; check the"},
+      // A warning is no failure; the error after it is.
+      {"Possible Parse Error: assumed_gamma not specified\n"
+       " scene.\n"
+       "File 'preview.pov' line 9: Parse Error: No matching } in 'texture'\n",
+       "Parse Error: No matching } in 'texture'"},
+      {"POV-Ray finished\n", ""},
+      {"", ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(TexturePreviewFailure(c.output), c.failure) << c.output;
 }
 
 TEST(TexturePreviewSceneTest, TheCacheNameFollowsTheFileAndTheBlock) {

@@ -3,14 +3,17 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <system_error>
+#include <unistd.h>
 
 #include "export/private_temporary_file.h"
 #include "platform/qt/abandon_process.h"
 #include "platform/qt/qt_safe_write.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widget_window.h"
+#include "platform/write_confinement.h"
 
 namespace tav {
 namespace {
@@ -68,6 +71,11 @@ const QString &TexturePreview::RenderingText() {
   static const QString text = QStringLiteral("Rendering preview...");
   return text;
 }
+const QString &TexturePreview::NoConfinementText() {
+  static const QString text =
+      QStringLiteral("No preview: file writes cannot be restricted");
+  return text;
+}
 const QString &TexturePreview::NoPreviewText() {
   static const QString text = QStringLiteral("No preview");
   return text;
@@ -113,18 +121,55 @@ void TexturePreview::StartRender(const TexturePreviewRequest &request,
           ? platform::SafeWrite(directory->Path() / kTexturePreviewSceneName,
                                 TexturePreviewSceneText(request))
           : platform::SafeWriteResult{};
-  if (!scene) {
+  // The library is someone else's code: POV-Ray gets a configuration of
+  // its own that restricts its file I/O, and the kernel lets it write in
+  // its directory alone (POV-Ray 3.7 itself does not hold to the
+  // configuration's restrictions).
+  const fs::path configuration =
+      directory->Path() / kTexturePreviewConfigurationName;
+  std::error_code made;
+  fs::create_directories(configuration.parent_path(), made);
+  const bool configured =
+      scene && !made &&
+      platform::SafeWrite(configuration, TexturePreviewConfiguration(request));
+  if (!configured) {
     ShowText(NoPreviewText());
     emit previewShown();
     return;
   }
+  const fs::path writable[] = {directory->Path()};
+  auto confinement = std::make_shared<platform::WriteConfinement>(writable);
+  if (!confinement->Ready()) {
+    ShowText(NoConfinementText());
+    setToolTip(QString::fromStdString(confinement->Error()));
+    emit previewShown();
+    return;
+  }
   auto *process = new QProcess(this);
-  process->setWorkingDirectory(
-      QString::fromStdString(directory->Path().string()));
-  // Nobody reads POV-Ray's talk; a full pipe would stop it.
+  const QString home = QString::fromStdString(directory->Path().string());
+  process->setWorkingDirectory(home);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.insert(QStringLiteral("POV_TEMP_DIR"), home);
+  process->setProcessEnvironment(environment);
+  process->setChildProcessModifier([confinement] {
+    // Between fork and exec: a child that cannot be confined ends.
+    if (!confinement->ApplyToThisProcess())
+      _exit(126);
+  });
+  // POV-Ray's talk is read as it comes (a full pipe would stop it); the
+  // end of it says why a render failed.
   process->setStandardOutputFile(QProcess::nullDevice());
-  process->setStandardErrorFile(QProcess::nullDevice());
   process->setStandardInputFile(QProcess::nullDevice());
+  output_.clear();
+  connect(process, &QProcess::readyReadStandardError, this, [this, process] {
+    const QByteArray bytes = process->readAllStandardError();
+    if (process != process_)
+      return;
+    output_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (output_.size() > 2 * kKeptOutput)
+      output_.erase(0, output_.size() - kKeptOutput);
+  });
   QStringList arguments;
   for (const std::string &argument : TexturePreviewArguments(request))
     arguments << QString::fromStdString(argument);
@@ -171,10 +216,16 @@ void TexturePreview::OnRenderEnded(bool succeeded) {
       }
     }
   }
+  if (process_)
+    output_.append(process_->readAllStandardError().toStdString());
+  const std::string failure = TexturePreviewFailure(output_);
   StopRender();
   if (!wantedCache_ || *wantedCache_ != cache)
     return;
-  if (picture.isNull())
+  if (picture.isNull() && !failure.empty())
+    ShowText(NoPreviewText() + QStringLiteral(": ") +
+             QString::fromStdString(failure));
+  else if (picture.isNull())
     ShowText(NoPreviewText());
   else
     ShowPicture(picture, Source::Render);
@@ -183,6 +234,7 @@ void TexturePreview::OnRenderEnded(bool succeeded) {
 
 void TexturePreview::ShowText(const QString &text) {
   source_ = Source::None;
+  setToolTip(text);
   setPixmap({});
   setText(text);
 }
@@ -190,6 +242,7 @@ void TexturePreview::ShowText(const QString &text) {
 void TexturePreview::ShowPicture(const QImage &image, Source source) {
   source_ = source;
   setText({});
+  setToolTip({});
   const QSize room = contentsRect().size();
   setPixmap(QPixmap::fromImage(
       image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));

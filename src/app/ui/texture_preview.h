@@ -42,7 +42,10 @@ public:
 
   static const QString &NeedsPovRayText();
   static const QString &RenderingText();
+  // Before ": " and POV-Ray's message when it says why it failed.
   static const QString &NoPreviewText();
+  // The kernel cannot keep the render's writes in its own directory.
+  static const QString &NoConfinementText();
 
 signals:
   // The wanted block's picture or the reason why there is none is shown.
@@ -64,6 +67,9 @@ private:
   QPointer<QProcess> process_;
   std::shared_ptr<PrivateTemporaryDirectory> directory_;
   std::filesystem::path renderingCache_;
+  // The end of what the render in progress said on its error output.
+  static constexpr std::size_t kKeptOutput = 16 * 1024;
+  std::string output_;
   Source source_ = Source::None;
 };
 

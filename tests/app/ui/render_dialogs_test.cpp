@@ -440,6 +440,41 @@ TEST_F(RenderDialogsTest, RenderExportsWritesTheBatchFileAndStartsTheRenderer) {
                             " -p24 -r0 -q31 -S4 ");
 }
 
+// A scene file whose name the batch file cannot hold is still rendered (the
+// renderer gets its arguments one by one); the batch file is left as it
+// was and the user is told why.
+TEST_F(RenderDialogsTest, ANameWithALineBreakGetsNoBatchFileButAReason) {
+  TheScene().Renderer = RendererIndex::Polyray;
+  AddCamera("Front");
+  platform::ScopedProgramStartRecorder starts;
+  platform::ScopedFileDialogScript files;
+  ScopedRenderFollower follower(
+      [](platform::WindowHandle, const RenderJob &) {});
+  fs::create_directories(root_ / "scenes");
+  std::ofstream(root_ / "scenes" / "trace.bat") << "the last one";
+  const fs::path chosen = root_ / "two\nlines.pi";
+  files.Choose(chosen.string());
+  Script([&](TemplateDialog &dialog) {
+    Click(dialog, RenderDialog::kRender);
+    EXPECT_TRUE(dialog.Ended());
+  });
+  RunRender();
+  ASSERT_TRUE(fs::exists(chosen));
+  ASSERT_EQ(starts.Records().size(), 1u);
+  EXPECT_EQ(starts.Records()[0].arguments.at(0), chosen.string());
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].text,
+            "The batch file " + (root_ / "scenes/trace.bat").string() +
+                " was not written: a file name of the renderer's command "
+                "line holds a line break, which the one-line batch file "
+                "cannot hold.");
+  EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconExclamation);
+  std::ifstream batch(root_ / "scenes" / "trace.bat");
+  std::stringstream text;
+  text << batch.rdbuf();
+  EXPECT_EQ(text.str(), "the last one");
+}
+
 // Scene > Render... is a command of the main window.
 TEST_F(RenderDialogsTest, TheSceneMenuOpensTheDialog) {
   ASSERT_NE(MainCommands::FindCommand(kCmdRender), nullptr);

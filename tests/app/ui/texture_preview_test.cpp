@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/template_dialog.h"
+#include "platform/write_confinement.h"
 #include "shown_dialog.h"
 #include "support/temp_environment.h"
 
@@ -99,15 +101,59 @@ TEST_F(TexturePreviewTest, OnlyTheLastBlockAskedForIsRendered) {
   EXPECT_TRUE(cached("T_Stone3"));
   EXPECT_FALSE(cached("T_Stone2"));
 
-  // A block POV-Ray cannot render says so; one of no texture kind is not
-  // tried.
+  // A block POV-Ray cannot render says so in POV-Ray's words; one of no
+  // texture kind is not tried.
   preview.ShowBlock(stones_, "No_Such_Texture", "texture{ }");
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return !preview.Rendering(); }, kRenderTimeout));
-  EXPECT_EQ(preview.text(), TexturePreview::NoPreviewText());
+  EXPECT_TRUE(preview.text().startsWith(TexturePreview::NoPreviewText() +
+                                        ": Parse Error: "))
+      << preview.text().toStdString();
   preview.ShowBlock(stones_, "T_Stone1", "color red 1");
   EXPECT_FALSE(preview.Rendering());
   EXPECT_EQ(preview.text(), TexturePreview::NoPreviewText());
+}
+
+// A library that writes files when it is included: the preview's render
+// may write in its own directory alone, which goes with it, and shows
+// POV-Ray's refusal in place of the picture.
+TEST_F(TexturePreviewTest, ALibraryThatWritesFilesLeavesNone) {
+  const fs::path dir = test::MakeTempDirectory();
+  {
+    const fs::path probe[] = {dir};
+    if (!platform::WriteConfinement(probe).Ready())
+      GTEST_SKIP() << "the kernel cannot restrict file writes";
+  }
+  const fs::path outside = dir / "outside.txt";
+  // A blank in the directory's name goes through the arguments and the
+  // configuration.
+  const fs::path library = dir / "my includes" / "writes.inc";
+  fs::create_directories(library.parent_path());
+  std::ofstream(library)
+      << "#declare T_Red = texture { pigment { color rgb <1, 0, 0> } }\n"
+         "#fopen Here \"here.txt\" write\n"
+         "#write (Here, \"in the render's own directory\\n\")\n"
+         "#fclose Here\n"
+         "#fopen Away \""
+      << outside.string()
+      << "\" write\n"
+         "#fclose Away\n";
+  TexturePreview preview(nullptr, PovProgram(*pov_), true);
+  preview.resize(96, 96);
+  preview.ShowBlock(library, "T_Red", "texture { pigment {} }");
+  ASSERT_TRUE(WaitForPreview(preview));
+  EXPECT_EQ(preview.PictureSource(), Source::None);
+  EXPECT_EQ(preview.text().toStdString(),
+            "No preview: Parse Error: Cannot open user file " +
+                outside.string() + " (write).");
+  EXPECT_FALSE(fs::exists(outside));
+  // The write POV-Ray was allowed went with the render's directory.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return preview.findChildren<QProcess *>().isEmpty(); },
+      kRenderTimeout));
+  EXPECT_FALSE(fs::exists(library.parent_path() / "here.txt"));
+  EXPECT_FALSE(fs::exists(fs::current_path() / "here.txt"));
+  fs::remove_all(dir);
 }
 
 // The editor on an include directory of its own, for POV-Ray's textures.

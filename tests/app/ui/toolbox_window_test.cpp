@@ -30,6 +30,7 @@
 #include "app/work_space.h"
 #include "export/pov_support.h"
 #include "export/renderer_defaults.h"
+#include "export/renderer_table.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -662,6 +663,36 @@ TEST_F(ToolboxWindowTest, AFirstSceneExportsAndRenders) {
   for (const char *problem :
        {"Parse Error", "Parse Warning", "Warning:", "Error:"})
     EXPECT_EQ(output.str().find(problem), std::string::npos) << output.str();
+  fs::remove_all(directory);
+}
+
+// File > Export to a file whose name holds a line break writes the scene
+// text and says why the batch file was not written.
+TEST_F(ToolboxWindowTest, AnExportNamedWithALineBreakSaysWhyThereIsNoBatch) {
+  const fs::path directory = test::MakeTempDirectory();
+  fs::create_directories(directory / "scenes");
+  RendererInfo &pov =
+      TheWorkSpace()->Renderers().RendererInfoFor(RendererIndex::POV);
+  pov.SetScenesDirectory((directory / "scenes/").string());
+  TheScene()->Renderer = RendererIndex::POV;
+  platform::ScopedFileDialogScript files;
+  const fs::path scene = directory / "two\nlines.pov";
+  files.Choose(scene.string());
+  window_->Commands().Execute(kCmdExport);
+  EXPECT_TRUE(fs::exists(scene));
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_EQ(boxes_.Records()[0].text,
+            "The batch file " + (directory / "scenes/trace.bat").string() +
+                " was not written: a file name of the renderer's command "
+                "line holds a line break, which the one-line batch file "
+                "cannot hold.");
+  EXPECT_FALSE(fs::exists(directory / "scenes" / "trace.bat"));
+
+  // A name without one gets its batch file and no message.
+  files.Choose((directory / "one line.pov").string());
+  window_->Commands().Execute(kCmdExport);
+  EXPECT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_TRUE(fs::exists(directory / "scenes" / "trace.bat"));
   fs::remove_all(directory);
 }
 
