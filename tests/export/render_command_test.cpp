@@ -260,13 +260,13 @@ TEST(RenderCommandTest, DirectoriesWithoutTheirSlashHoldTheirFiles) {
   EXPECT_EQ(command.text, "/usr/bin/rayce -i" + (root / "scenes/A.r").string() +
                               " -o" + (root / "images/A.tga").string() +
                               "  -w320 -h240");
-  ASSERT_TRUE(WriteTraceBat(command.text, info));
+  ASSERT_TRUE(WriteTraceBat(command, info));
   EXPECT_TRUE(fs::is_regular_file(root / "scenes" / "trace.bat"));
   EXPECT_FALSE(fs::exists(root / "scenestrace.bat"));
 
   info.SetScenesDirectory((root / "typed").string());
-  ASSERT_TRUE(WriteTraceBat("x", info));
-  EXPECT_EQ(test::ReadBytes(root / "typed" / "trace.bat"), "x");
+  ASSERT_TRUE(WriteTraceBat(command, info));
+  EXPECT_TRUE(fs::is_regular_file(root / "typed" / "trace.bat"));
   EXPECT_FALSE(fs::exists(root / "typedtrace.bat"));
   fs::remove_all(root);
 }

@@ -18,6 +18,8 @@ KnockReader::KnockReader(int client, std::size_t maxBytes,
   QObject::connect(&notifier_, &QSocketNotifier::activated, this,
                    [this] { ReadAvailable(); });
   deadline_.setSingleShot(true);
+  // A coarse timer may fire up to 5 % early; a knock gets its whole time.
+  deadline_.setTimerType(Qt::PreciseTimer);
   deadline_.setInterval(deadline);
   QObject::connect(&deadline_, &QTimer::timeout, this, [this] { Drop(); });
 }
