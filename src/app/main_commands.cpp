@@ -11,6 +11,7 @@
 #include "app/about_dialog.h"
 #include "app/detail_dialogs.h"
 #include "app/directories_dialog.h"
+#include "app/evaluation_changes.h"
 #include "app/general_settings_dialog.h"
 #include "app/help_topics.h"
 #include "app/hierarchy_view.h"
@@ -666,6 +667,7 @@ void MainCommands::Delete() {
   const DynArray<REAL_OBJECT *> members(selection->Children());
   selection->ClearSelection();
   Scene &scene = *TheScene();
+  EvaluationChanges evaluations;
   for (REAL_OBJECT *member : members) {
     GROUP *parent = member->GetParent();
     if (parent == nullptr) {
@@ -675,9 +677,17 @@ void MainCommands::Delete() {
       continue;
     }
     ForgetSpecial(scene, *member);
+    evaluations.BeforeUnlink(*member);
     parent->Unlink(member);
+    evaluations.Forget(*member);
     delete member;
   }
+  // A group that lost a child shows another result, a dissolved one left
+  // its other children without theirs.
+  RebuildChangedEvaluations(evaluations);
+  // The erase cut into the lines of the objects around: the views are
+  // painted anew from the scene.
+  host_.RepaintViewingArea();
   state.DeleteSelection();
   SendSelectionChanged();
 }

@@ -38,6 +38,8 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/template_dialog.h"
+#include "representation/b_rep.h"
+#include "scene/bezier_patch.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
 #include "scene/object_selection.h"
@@ -508,6 +510,91 @@ TEST_F(UndoWindowTest, CameraViewsKeepTheirCamera) {
     EXPECT_EQ(View(kFrontSlot).GetCamera(),
               static_cast<ViewCamera *>(TheScene()->Cameras.Get(0)));
   }
+}
+
+// The vertices of the object's representation, and whether they are those
+// a fresh build gives it in the tree as it is now.
+std::vector<Vector3> VerticesOf(const REAL_OBJECT &object) {
+  const B_REP *shown = object.GetRepresentation();
+  if (shown == nullptr)
+    return {};
+  return {shown->Vertices().begin(), shown->Vertices().end()};
+}
+bool BuiltForTheTree(REAL_OBJECT &object) {
+  const std::vector<Vector3> shown = VerticesOf(object);
+  object.DeleteRepresentation();
+  object.BuildRepresentation();
+  return !shown.empty() && VerticesOf(object) == shown;
+}
+
+// Deleting a piece of an evaluated result builds what is left anew: the
+// surface that its trimming solid leaves has no hole any more, a difference
+// that loses a solid takes only the others away; the views show it.
+TEST_F(UndoWindowTest, DeletingAPieceOfAnEvaluatedResultBuildsTheRestAnew) {
+  BezierPatch::ControlNet net;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      net[static_cast<std::size_t>(4 * r + c)] = {-100.0f + 20.0f * r, 0,
+                                                  20.0f + 20.0f * c};
+  const auto addSphere = [&](const Vector3 &centre, float radius) {
+    auto *sphere = new Sphere;
+    sphere->Scale({radius, radius, radius});
+    sphere->Translate(centre);
+    TheWorld().Link(sphere);
+    return sphere;
+  };
+  const auto selectOnly = [&](std::initializer_list<REAL_OBJECT *> objects) {
+    Choose(kCmdSelectNone);
+    for (REAL_OBJECT *object : objects)
+      Select(object);
+  };
+  const auto deleteSelection = [&] {
+    boxes.Answer(platform::IdYes);
+    Key(Qt::Key_Delete);
+    QApplication::processEvents();
+  };
+  const auto showsTheScene = [&] {
+    for (int slot = 0; slot < kViewportSlots; ++slot) {
+      SCOPED_TRACE(slot);
+      const QImage shown = ViewWindow(slot).Image().copy();
+      ViewWindow(slot).RedrawNow();
+      EXPECT_EQ(shown, ViewWindow(slot).Image());
+    }
+  };
+
+  auto *patch = new BezierPatch(net);
+  TheWorld().Link(patch);
+  const std::vector<Vector3> whole = VerticesOf(*patch);
+  Sphere *cutter = addSphere({-70, 0, 50}, 12);
+  selectOnly({patch, cutter});
+  PressToolboxButton(PageKind::Surface, modify_button::kSubtractSolid, false);
+  ASSERT_NE(patch->GetParent()->AsTrimmedSurface(), nullptr);
+  ASSERT_EQ(patch->GetEvalInfo().evaluated, 1);
+  ASSERT_FALSE(VerticesOf(*patch) == whole);
+  selectOnly({cutter});
+  deleteSelection();
+  EXPECT_EQ(patch->GetParent(), &TheWorld());
+  EXPECT_EQ(patch->GetEvalInfo().evaluated, 0);
+  EXPECT_TRUE(VerticesOf(*patch) == whole);
+  showsTheScene();
+
+  Sphere *kept = addSphere({-70, 0, -60}, 15);
+  Sphere *taken = addSphere({-60, 0, -60}, 8);
+  Sphere *deleted = addSphere({-80, 0, -60}, 8);
+  selectOnly({kept, taken, deleted});
+  boxes.Answer(platform::IdYes); // evaluate now
+  PressToolboxButton(PageKind::Solid, modify_button::kSubtract, false);
+  GROUP *difference = kept->GetParent();
+  ASSERT_NE(difference->AsSolidGroup(), nullptr);
+  selectOnly({deleted});
+  deleteSelection();
+  ASSERT_EQ(kept->GetParent(), difference);
+  EXPECT_EQ(difference->ChildCount(), 2u);
+  EXPECT_TRUE(BuiltForTheTree(*kept));
+  EXPECT_TRUE(BuiltForTheTree(*taken));
+  showsTheScene();
+  for (const auto &box : boxes.Records())
+    EXPECT_NE(box.caption, "Error") << box.text;
 }
 
 } // namespace
