@@ -128,6 +128,19 @@ bool CanUndo(const CommandContext &context) { return context.canUndo; }
 
 bool CanRedo(const CommandContext &context) { return context.canRedo; }
 
+// An object's name on the message bar stays that of the selection's one
+// member through undo, renames and every other change.
+void ShowSelectionName(platform::MessageTarget *messageBar) {
+  const ObjectSelection *selection = TheState().Selection();
+  REAL_OBJECT *member = selection != nullptr && selection->ChildCount() == 1
+                            ? selection->Child(0)
+                            : nullptr;
+  // Sent, not posted: the member may be deleted before a posted one came.
+  platform::SendMessage(messageBar, platform::AppMessages().mbarShowObjectName,
+                        platform::kMbarNameOfSelection,
+                        platform::ToLParam(member));
+}
+
 } // namespace
 
 MainCommands::MainCommands(MainWindowHost &host) : host_(host) {}
@@ -294,6 +307,8 @@ void MainCommands::UpdateCommandStates() {
     if (entry.enabled != nullptr)
       host_.Menu().EnableItem(entry.id, entry.enabled(context));
   UpdateUndoItems();
+  // Called after every change and selection change.
+  ShowSelectionName(host_.MessageBar());
 }
 
 void MainCommands::SendSelectionChanged() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "app/message_bar_texts.h"
 #include "app/modify_commands.h"
 #include "app/program_records.h"
 #include "app/render_dialog.h"
@@ -27,6 +28,7 @@
 #include "app/state.h"
 #include "app/toolbox_page_table.h"
 #include "app/ui/main_window.h"
+#include "app/ui/message_bar.h"
 #include "app/ui/object_properties_dialog.h"
 #include "app/ui/toolbox_window.h"
 #include "manipulation/control.h"
@@ -595,6 +597,51 @@ TEST_F(UndoWindowTest, DeletingAPieceOfAnEvaluatedResultBuildsTheRestAnew) {
   showsTheScene();
   for (const auto &box : boxes.Records())
     EXPECT_NE(box.caption, "Error") << box.text;
+}
+
+// The message bar names the object of the selection after every change:
+// after an undo brings back another selection, after a rename; a prompt
+// stays.
+TEST_F(UndoWindowTest, TheMessageBarNamesTheSelectionAfterEveryChange) {
+  const auto prompt = [&] { return window_->Bar().FieldText(kPromptField); };
+  const Vector3 onBall{60, 0, 20}, onMoon{-30, 0, -20};
+  Choose(kCmdSelectObject);
+  ClickAt(kTopSlot, onBall);
+  ASSERT_EQ(SelectedNames(), std::vector<std::string>{"Ball"});
+  EXPECT_EQ(prompt(), "Object: Ball, Type: Sphere");
+  Choose(kCmdMirror);
+  Choose(kCmdSelectNone);
+  Choose(kCmdSelectObject);
+  ClickAt(kTopSlot, onMoon);
+  ASSERT_EQ(SelectedNames(), std::vector<std::string>{"Moon"});
+  EXPECT_EQ(prompt(), "Object: Moon, Type: Sphere");
+
+  Undo();
+  ASSERT_EQ(SelectedNames(), std::vector<std::string>{"Ball"});
+  EXPECT_EQ(prompt(), "Object: Ball, Type: Sphere");
+
+  Answer([](TemplateDialog &dialog) {
+    Type(dialog, ObjectPropertiesDialog::kName, "Sun");
+    Click(dialog, platform::kIdOk);
+  });
+  QTest::keyClick(window_.get(), Qt::Key_Return);
+  DeliverPosted();
+  EXPECT_EQ(scripts.Waiting(), 0u);
+  EXPECT_EQ(prompt(), "Object: Sun, Type: Sphere");
+  Undo();
+  EXPECT_EQ(prompt(), "Object: Ball, Type: Sphere");
+
+  // Nothing selected, nothing named.
+  Choose(kCmdSelectNone);
+  EXPECT_EQ(prompt(), "");
+  // A prompt is no name: a change leaves it.
+  Choose(kCmdSelectObject);
+  ClickAt(kTopSlot, onMoon);
+  PressToolboxButton(PageKind::Solid, 105);
+  const std::string createPrompt = prompt();
+  ASSERT_NE(createPrompt.find("sphere"), std::string::npos) << createPrompt;
+  Redo();
+  EXPECT_EQ(prompt(), createPrompt);
 }
 
 } // namespace
