@@ -11,6 +11,7 @@
 #include "app/about_dialog.h"
 #include "app/detail_dialogs.h"
 #include "app/directories_dialog.h"
+#include "app/evaluation_changes.h"
 #include "app/general_settings_dialog.h"
 #include "app/help_topics.h"
 #include "app/hierarchy_view.h"
@@ -126,6 +127,19 @@ bool ClipboardHeld(const CommandContext &context) {
 bool CanUndo(const CommandContext &context) { return context.canUndo; }
 
 bool CanRedo(const CommandContext &context) { return context.canRedo; }
+
+// An object's name on the message bar stays that of the selection's one
+// member through undo, renames and every other change.
+void ShowSelectionName(platform::MessageTarget *messageBar) {
+  const ObjectSelection *selection = TheState().Selection();
+  REAL_OBJECT *member = selection != nullptr && selection->ChildCount() == 1
+                            ? selection->Child(0)
+                            : nullptr;
+  // Sent, not posted: the member may be deleted before a posted one came.
+  platform::SendMessage(messageBar, platform::AppMessages().mbarShowObjectName,
+                        platform::kMbarNameOfSelection,
+                        platform::ToLParam(member));
+}
 
 } // namespace
 
@@ -293,6 +307,8 @@ void MainCommands::UpdateCommandStates() {
     if (entry.enabled != nullptr)
       host_.Menu().EnableItem(entry.id, entry.enabled(context));
   UpdateUndoItems();
+  // Called after every change and selection change.
+  ShowSelectionName(host_.MessageBar());
 }
 
 void MainCommands::SendSelectionChanged() {
@@ -666,6 +682,7 @@ void MainCommands::Delete() {
   const DynArray<REAL_OBJECT *> members(selection->Children());
   selection->ClearSelection();
   Scene &scene = *TheScene();
+  EvaluationChanges evaluations;
   for (REAL_OBJECT *member : members) {
     GROUP *parent = member->GetParent();
     if (parent == nullptr) {
@@ -675,9 +692,17 @@ void MainCommands::Delete() {
       continue;
     }
     ForgetSpecial(scene, *member);
+    evaluations.BeforeUnlink(*member);
     parent->Unlink(member);
+    evaluations.Forget(*member);
     delete member;
   }
+  // A group that lost a child shows another result, a dissolved one left
+  // its other children without theirs.
+  RebuildChangedEvaluations(evaluations);
+  // The erase cut into the lines of the objects around: the views are
+  // painted anew from the scene.
+  host_.RepaintViewingArea();
   state.DeleteSelection();
   SendSelectionChanged();
 }

@@ -7,6 +7,7 @@
 #include "app/state.h"
 #include "app/working_plane_views.h"
 #include "manipulation/control_kind.h"
+#include "platform/drawing_window.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"
 #include "views/draw_scene.h"
@@ -218,6 +219,13 @@ void ModePalette::SwitchControls(platform::Dialog &dialog) {
   ForEachView([&](Viewport &view) {
     DrawObjectMarks(view, *selection, DrawMode::Draw, 1, wanted & ~old);
   });
+  // The wipe cut into every line under the manipulators (the objects' own,
+  // other handles, the grid): the views are painted anew from the scene.
+  if ((old & ~wanted) != 0)
+    ForEachView([](Viewport &view) {
+      if (view.hwnd)
+        view.hwnd->Invalidate();
+    });
 }
 
 } // namespace tav

@@ -96,12 +96,10 @@ void HotspotMouseMove(const HotspotTarget &target, platform::Point pixel,
   State &state = TheState();
   if (drag.firstMove) {
     manipulator.BeginDrag(w);
-    // Everything on screen was drawn at full detail; the other views drop
-    // the object now too when they will not follow it, because the
-    // projections the drag changes are the ones they would erase with.
+    // Everything on screen was drawn at full detail. Views that do not
+    // follow the drag keep showing the object where it was until the
+    // release paints them anew.
     DragRedraw(*view, object, DrawMode::Erase, false, true);
-    if (!CurrentManipulatorInputs().multipleViewportDrag)
-      DrawInOtherViews(view, object, DrawMode::Erase, false);
     state.ObjectDragActive = true;
     object.Changed();
     DragRedraw(*view, object, DrawMode::RubberBand, false, false);
@@ -137,7 +135,9 @@ void HotspotLeftUp(const HotspotTarget &target) {
   object.RefreshControls(0);
   DrawInOtherViews(nullptr, object, DrawMode::Draw, true);
   // The erase at the start cut into the lines of the objects around the old
-  // place: the views are painted anew from the scene.
+  // place, and the views that did not follow the drag still show the object
+  // there (the drag moved the vertices they would erase with): the views
+  // are painted anew from the scene.
   for (int slot = 0; slot < kViewportSlots; ++slot)
     if (Viewport *each = Viewports().Get(slot); each && each->hwnd)
       each->hwnd->Invalidate();

@@ -85,6 +85,10 @@ std::function<void()> SetPostedMessageWaker(std::function<void()> waker);
 //                        of the prompt.
 //   MbarSetCoord         to the message bar; lParam points to a Vector3.
 //   MbarShowObjectName   to the message bar; lParam points to a scene object.
+//                        With wParam kMbarNameOfSelection it is the
+//                        selection's one member (null for none or several),
+//                        sent after every change: it then only replaces
+//                        an object's name the bar shows (null by nothing).
 //   MbarUpdateWorkingPlane, MbarUpdateMode, MbarUpdateFlags
 //                        to the message bar; no parameters.
 //   ObjectFound          from the viewports when an object was picked.
@@ -120,6 +124,10 @@ inline constexpr std::string_view kUpdateSpecificProperties =
 inline constexpr std::string_view kUpdateDirectories = "Update Directories";
 inline constexpr std::string_view kScanLibraries = "Scan Libraries";
 } // namespace message_names
+
+// The wParam of "Mbar: Show ObjectName" that names the selection after a
+// change (0 names an object just picked).
+inline constexpr WParam kMbarNameOfSelection = 1;
 
 struct AppMessageNumbers {
   unsigned mbarSetString;

@@ -135,6 +135,18 @@ void MessageBar::resizeEvent(QResizeEvent *event) {
   LayOutFields();
 }
 
+void MessageBar::ShowObjectName(REAL_OBJECT *object, bool ofSelection) {
+  // A prompt stays until it is replaced.
+  if (ofSelection && !promptFollowsSelection_)
+    return;
+  if (object != nullptr)
+    SetField(kPromptField,
+             ObjectNameText(object->GetName(), object->ClassName()));
+  else if (ofSelection)
+    SetField(kPromptField, "");
+  promptFollowsSelection_ = object != nullptr || ofSelection;
+}
+
 platform::LResult MessageBar::OnMessage(unsigned message,
                                         platform::WParam wParam,
                                         platform::LParam lParam) {
@@ -145,13 +157,13 @@ platform::LResult MessageBar::OnMessage(unsigned message,
     if (text.size() > kMaxPromptLength)
       text.resize(kMaxPromptLength);
     SetField(kPromptField, text);
+    promptFollowsSelection_ = false;
   } else if (message == messages.mbarSetCoord) {
     if (const auto *point = platform::FromLParam<const Vector3>(lParam))
       SetField(kCoordinateField, CoordinateText(*point));
   } else if (message == messages.mbarShowObjectName) {
-    if (auto *object = platform::FromLParam<REAL_OBJECT>(lParam))
-      SetField(kPromptField,
-               ObjectNameText(object->GetName(), object->ClassName()));
+    ShowObjectName(platform::FromLParam<REAL_OBJECT>(lParam),
+                   wParam == platform::kMbarNameOfSelection);
   } else if (message == messages.mbarUpdateWorkingPlane) {
     SetField(kWorkingPlaneField,
              std::string(WorkingPlaneName(state.WorkingPlaneAxis)));

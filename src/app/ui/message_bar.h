@@ -13,6 +13,8 @@ class QLabel;
 
 namespace tav {
 
+class REAL_OBJECT;
+
 // The strip along the bottom of the main window (window class "MessageBar"):
 // the prompt or the name of the object under the cursor, the coordinates of
 // the point being worked on, the working plane, the interaction mode and the
@@ -50,6 +52,10 @@ private:
                               platform::LParam lParam);
   QLabel *Field(int id) const;
   void SetField(int id, const std::string &text);
+  // The prompt names the object. Once it has named one it follows the
+  // selection (ofSelection, after every change: its one member's name, or
+  // nothing for null) until a prompt replaces it.
+  void ShowObjectName(REAL_OBJECT *object, bool ofSelection);
   // Places the fields for the bar's width and fits the prompt into its own.
   void LayOutFields();
   void ShowPrompt();
@@ -60,6 +66,8 @@ private:
   // The width the longest prompt needs.
   int promptWidth_ = 0;
   QString prompt_;
+  // The prompt field shows the selection's name rather than a prompt.
+  bool promptFollowsSelection_ = false;
   std::array<QLabel *, MessageBarLayout::kFieldCount> fields_{};
   std::array<int, MessageBarLayout::kFieldCount> ids_{};
   std::array<QFrame *, MessageBarLayout::kFieldCount - 1> separators_{};

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "app/message_bar_texts.h"
 #include "app/modify_commands.h"
 #include "app/program_records.h"
 #include "app/render_dialog.h"
@@ -27,6 +28,7 @@
 #include "app/state.h"
 #include "app/toolbox_page_table.h"
 #include "app/ui/main_window.h"
+#include "app/ui/message_bar.h"
 #include "app/ui/object_properties_dialog.h"
 #include "app/ui/toolbox_window.h"
 #include "manipulation/control.h"
@@ -38,6 +40,8 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/template_dialog.h"
+#include "representation/b_rep.h"
+#include "scene/bezier_patch.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
 #include "scene/object_selection.h"
@@ -508,6 +512,136 @@ TEST_F(UndoWindowTest, CameraViewsKeepTheirCamera) {
     EXPECT_EQ(View(kFrontSlot).GetCamera(),
               static_cast<ViewCamera *>(TheScene()->Cameras.Get(0)));
   }
+}
+
+// The vertices of the object's representation, and whether they are those
+// a fresh build gives it in the tree as it is now.
+std::vector<Vector3> VerticesOf(const REAL_OBJECT &object) {
+  const B_REP *shown = object.GetRepresentation();
+  if (shown == nullptr)
+    return {};
+  return {shown->Vertices().begin(), shown->Vertices().end()};
+}
+bool BuiltForTheTree(REAL_OBJECT &object) {
+  const std::vector<Vector3> shown = VerticesOf(object);
+  object.DeleteRepresentation();
+  object.BuildRepresentation();
+  return !shown.empty() && VerticesOf(object) == shown;
+}
+
+// Deleting a piece of an evaluated result builds what is left anew: the
+// surface that its trimming solid leaves has no hole any more, a difference
+// that loses a solid takes only the others away; the views show it.
+TEST_F(UndoWindowTest, DeletingAPieceOfAnEvaluatedResultBuildsTheRestAnew) {
+  BezierPatch::ControlNet net;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      net[static_cast<std::size_t>(4 * r + c)] = {-100.0f + 20.0f * r, 0,
+                                                  20.0f + 20.0f * c};
+  const auto addSphere = [&](const Vector3 &centre, float radius) {
+    auto *sphere = new Sphere;
+    sphere->Scale({radius, radius, radius});
+    sphere->Translate(centre);
+    TheWorld().Link(sphere);
+    return sphere;
+  };
+  const auto selectOnly = [&](std::initializer_list<REAL_OBJECT *> objects) {
+    Choose(kCmdSelectNone);
+    for (REAL_OBJECT *object : objects)
+      Select(object);
+  };
+  const auto deleteSelection = [&] {
+    boxes.Answer(platform::IdYes);
+    Key(Qt::Key_Delete);
+    QApplication::processEvents();
+  };
+  const auto showsTheScene = [&] {
+    for (int slot = 0; slot < kViewportSlots; ++slot) {
+      SCOPED_TRACE(slot);
+      const QImage shown = ViewWindow(slot).Image().copy();
+      ViewWindow(slot).RedrawNow();
+      EXPECT_EQ(shown, ViewWindow(slot).Image());
+    }
+  };
+
+  auto *patch = new BezierPatch(net);
+  TheWorld().Link(patch);
+  const std::vector<Vector3> whole = VerticesOf(*patch);
+  Sphere *cutter = addSphere({-70, 0, 50}, 12);
+  selectOnly({patch, cutter});
+  PressToolboxButton(PageKind::Surface, modify_button::kSubtractSolid, false);
+  ASSERT_NE(patch->GetParent()->AsTrimmedSurface(), nullptr);
+  ASSERT_EQ(patch->GetEvalInfo().evaluated, 1);
+  ASSERT_FALSE(VerticesOf(*patch) == whole);
+  selectOnly({cutter});
+  deleteSelection();
+  EXPECT_EQ(patch->GetParent(), &TheWorld());
+  EXPECT_EQ(patch->GetEvalInfo().evaluated, 0);
+  EXPECT_TRUE(VerticesOf(*patch) == whole);
+  showsTheScene();
+
+  Sphere *kept = addSphere({-70, 0, -60}, 15);
+  Sphere *taken = addSphere({-60, 0, -60}, 8);
+  Sphere *deleted = addSphere({-80, 0, -60}, 8);
+  selectOnly({kept, taken, deleted});
+  boxes.Answer(platform::IdYes); // evaluate now
+  PressToolboxButton(PageKind::Solid, modify_button::kSubtract, false);
+  GROUP *difference = kept->GetParent();
+  ASSERT_NE(difference->AsSolidGroup(), nullptr);
+  selectOnly({deleted});
+  deleteSelection();
+  ASSERT_EQ(kept->GetParent(), difference);
+  EXPECT_EQ(difference->ChildCount(), 2u);
+  EXPECT_TRUE(BuiltForTheTree(*kept));
+  EXPECT_TRUE(BuiltForTheTree(*taken));
+  showsTheScene();
+  for (const auto &box : boxes.Records())
+    EXPECT_NE(box.caption, "Error") << box.text;
+}
+
+// The message bar names the object of the selection after every change:
+// after an undo brings back another selection, after a rename; a prompt
+// stays.
+TEST_F(UndoWindowTest, TheMessageBarNamesTheSelectionAfterEveryChange) {
+  const auto prompt = [&] { return window_->Bar().FieldText(kPromptField); };
+  const Vector3 onBall{60, 0, 20}, onMoon{-30, 0, -20};
+  Choose(kCmdSelectObject);
+  ClickAt(kTopSlot, onBall);
+  ASSERT_EQ(SelectedNames(), std::vector<std::string>{"Ball"});
+  EXPECT_EQ(prompt(), "Object: Ball, Type: Sphere");
+  Choose(kCmdMirror);
+  Choose(kCmdSelectNone);
+  Choose(kCmdSelectObject);
+  ClickAt(kTopSlot, onMoon);
+  ASSERT_EQ(SelectedNames(), std::vector<std::string>{"Moon"});
+  EXPECT_EQ(prompt(), "Object: Moon, Type: Sphere");
+
+  Undo();
+  ASSERT_EQ(SelectedNames(), std::vector<std::string>{"Ball"});
+  EXPECT_EQ(prompt(), "Object: Ball, Type: Sphere");
+
+  Answer([](TemplateDialog &dialog) {
+    Type(dialog, ObjectPropertiesDialog::kName, "Sun");
+    Click(dialog, platform::kIdOk);
+  });
+  QTest::keyClick(window_.get(), Qt::Key_Return);
+  DeliverPosted();
+  EXPECT_EQ(scripts.Waiting(), 0u);
+  EXPECT_EQ(prompt(), "Object: Sun, Type: Sphere");
+  Undo();
+  EXPECT_EQ(prompt(), "Object: Ball, Type: Sphere");
+
+  // Nothing selected, nothing named.
+  Choose(kCmdSelectNone);
+  EXPECT_EQ(prompt(), "");
+  // A prompt is no name: a change leaves it.
+  Choose(kCmdSelectObject);
+  ClickAt(kTopSlot, onMoon);
+  PressToolboxButton(PageKind::Solid, 105);
+  const std::string createPrompt = prompt();
+  ASSERT_NE(createPrompt.find("sphere"), std::string::npos) << createPrompt;
+  Redo();
+  EXPECT_EQ(prompt(), createPrompt);
 }
 
 } // namespace

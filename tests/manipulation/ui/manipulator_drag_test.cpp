@@ -19,6 +19,16 @@ void ExpectNear(const Vector3 &actual, const Vector3 &expected,
 
 using ManipulatorDragTest = ManipulatorWindowTest;
 
+// Whether a line passes within two pixels of p.
+bool DrawnNear(const QImage &image, QPoint p) {
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if ((image.pixel(p + QPoint(dx, dy)) | 0xFF000000u) !=
+          qRgb(255, 255, 255))
+        return true;
+  return false;
+}
+
 TEST_F(ManipulatorDragTest, TranslateHandleMovesTheSphereByThePixelsDragged) {
   constexpr int kUser = 2;
   struct Case {
@@ -78,13 +88,18 @@ TEST_F(ManipulatorDragTest, ADragLeavesThePicturesAFullRepaintDraws) {
     bool everyView;
     std::int16_t otherViewsDetail;
     bool shownInFront; // while dragging
+    bool keptInOthers; // at its old place while dragging
   };
   // An XOR box seen along an axis draws each visible edge twice, so it does
   // not show; it must still leave nothing behind.
   const Case cases[] = {
-      {"dragged view only", false, 1, false},
-      {"Multiple Viewport, view-change detail", true, 1, true},
-      {"Multiple Viewport, boxes", true, 2, false}};
+      {"dragged view only", false, 1, false, true},
+      {"Multiple Viewport, view-change detail", true, 1, true, false},
+      {"Multiple Viewport, boxes", true, 2, false, false}};
+  constexpr int kOthers[] = {kFront, 2, 3};
+  // The top of the sphere's outline at the start and at the end, in the
+  // front and user views; the right view sees the neighbour there.
+  const Vector3 oldTop{0, 20, 0}, newTop{38, 20, 30};
   // A neighbour whose outline crosses the dragged sphere's start.
   AddSphere({-25, 0, 0});
   for (const Case &c : cases) {
@@ -103,13 +118,27 @@ TEST_F(ManipulatorDragTest, ADragLeavesThePicturesAFullRepaintDraws) {
     QTest::mouseMove(TopLevel(), InWindow(kTop, {190, 80}));
     // While dragging, the front view shows the moving XOR image only with
     // "Multiple Viewport"; its centre pixel row is crossed by the sphere's
-    // outline at x = 152 + 38 - 20.
-    EXPECT_EQ(At(window(kFront).Image(), {170, 110}) != qRgb(255, 255, 255),
-              c.shownInFront);
+    // outline at x = 152 + 38 + 20.
+    EXPECT_EQ(DrawnNear(window(kFront).Image(), {210, 110}), c.shownInFront);
+    // Without it the other views keep the object where it was until the
+    // release.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int slot : kOthers)
+        EXPECT_EQ(DrawnNear(window(slot).Image(), PixelOf(view(slot), oldTop)),
+                  c.keptInOthers)
+            << "view " << slot << ", pass " << pass;
+      QCoreApplication::processEvents();
+    }
     QTest::mouseRelease(TopLevel(), Qt::LeftButton, {},
                         InWindow(kTop, {190, 80}));
     ExpectNear(sphere->GetLocation(), {38, 0, 30});
     QCoreApplication::processEvents();
+    for (int slot : {kFront, 2}) {
+      SCOPED_TRACE(slot);
+      EXPECT_FALSE(
+          DrawnNear(window(slot).Image(), PixelOf(view(slot), oldTop)));
+      EXPECT_TRUE(DrawnNear(window(slot).Image(), PixelOf(view(slot), newTop)));
+    }
     for (int slot = 0; slot < kViewportSlots; ++slot) {
       SCOPED_TRACE(slot);
       const QImage dragged = window(slot).Image().copy();
@@ -243,13 +272,27 @@ TEST_F(ManipulatorDragTest, CheckBoxesSwitchHandlesInEveryView) {
     return std::pair{shown, topWindows};
   };
   EXPECT_EQ(ringsShown(), (std::pair{6, 8}));
+  // Every repaint due so far is done.
+  QCoreApplication::processEvents();
   // The ring of a about y crosses the top view at (-40 + 22, 0, 0).
   const QPoint onRing{152 - 40 + 22, 110};
   EXPECT_NE(At(window(kTop).Image(), onRing), qRgb(255, 255, 255));
 
   CheckBoxes({0, 1});
   EXPECT_EQ(ringsShown(), (std::pair{0, 0}));
+  QCoreApplication::processEvents();
   EXPECT_EQ(At(window(kTop).Image(), onRing), qRgb(255, 255, 255));
+  // The ring about x is an edge on line in the top view, across the top of
+  // a's outline: wiping it cut the outline there, and the views are painted
+  // again as a full repaint paints them.
+  EXPECT_NE(At(window(kTop).Image(), {152 - 40, 110 - 20}),
+            qRgb(255, 255, 255));
+  for (int slot = 0; slot < kViewportSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    const QImage shown = window(slot).Image().copy();
+    window(slot).RedrawNow();
+    EXPECT_EQ(shown, window(slot).Image());
+  }
   // Translate off: the move handles go too, the scale handles stay.
   CheckBoxes({1});
   EXPECT_EQ(Widget(ManipulatorOf(*a, 0), kTop), nullptr);
