@@ -1,9 +1,5 @@
 #include "app/object_library.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "app/modify_commands.h"
 #include "app/program_records.h"
 #include "app/scene.h"
@@ -12,6 +8,7 @@
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"
+#include "platform/safe_read.h"
 #include "scene/copy_object.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
@@ -44,23 +41,20 @@ ObjectLibrary::~ObjectLibrary() = default;
 bool ObjectLibrary::Load(const std::filesystem::path &path,
                          const std::string &fileTitle,
                          platform::WindowHandle owner) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const int error = errno;
-    std::string text = "Could not open this file: " + path.string();
-    if (error != 0)
-      text += std::string("\n\r") + std::strerror(error);
-    ReportError(owner, text);
-    return false;
-  }
-  // The reader reports a damaged file itself and keeps what it read.
-  SceneLoadResult loaded = LoadScene(in, fileTitle);
+  const platform::SafeReadResult read =
+      platform::SafeRead(path, kSceneFileReadRules);
   // Another kind of file would become an empty library that the next "put"
   // writes over it.
-  if (!loaded.signatureValid) {
+  if (read.failure == platform::SafeReadFailure::kWrongSignature) {
     ReportError(owner, path.string() + " is not a TAV scene file.");
     return false;
   }
+  if (!read) {
+    ReportError(owner, read.Message());
+    return false;
+  }
+  // The reader reports a damaged file itself and keeps what it read.
+  SceneLoadResult loaded = LoadScene(read.Bytes(), fileTitle);
   scene_ = std::move(loaded.scene);
   scene_->FileName = fileTitle;
   // "put" writes back where the library came from, not to the name stored

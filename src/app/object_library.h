@@ -31,9 +31,10 @@ public:
   // The file the library was read from, where "put" writes it back.
   const std::filesystem::path &Path() const { return path_; }
 
-  // Reads the library scene file. A file that cannot be opened ("Could not
-  // open this file: <path>" with the system's reason) or that is no scene
-  // file is reported (caption "Error") and the previous library stays.
+  // Reads the library scene file through the safe read. A file that cannot
+  // be opened or read ("Could not open this file: <path>" with the reason)
+  // or that is no scene file is reported (caption "Error") and the previous
+  // library stays.
   bool Load(const std::filesystem::path &path, const std::string &fileTitle,
             platform::WindowHandle owner);
   void Clear();
