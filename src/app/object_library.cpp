@@ -55,6 +55,7 @@ bool ObjectLibrary::Load(const std::filesystem::path &path,
   }
   // The reader reports a damaged file itself and keeps what it read.
   SceneLoadResult loaded = LoadScene(read.Bytes(), fileTitle);
+  damaged_ = loaded.problem != SceneReadProblem::kNone;
   scene_ = std::move(loaded.scene);
   scene_->FileName = fileTitle;
   // "put" writes back where the library came from, not to the name stored
@@ -66,6 +67,7 @@ bool ObjectLibrary::Load(const std::filesystem::path &path,
 void ObjectLibrary::Clear() {
   scene_.reset();
   path_.clear();
+  damaged_ = false;
 }
 
 std::vector<std::string> ObjectLibrary::EntryNames() const {
@@ -85,6 +87,14 @@ REAL_OBJECT *ObjectLibrary::Entry(std::size_t index) const {
 bool ObjectLibrary::Put(const DynArray<REAL_OBJECT *> &objects) {
   if (!scene_)
     return false;
+  // Written anew, the file would hold only the entries before the damage.
+  if (damaged_) {
+    ReportError(platform::MainWindow(),
+                "The library " + path_.string() +
+                    " was read only up to its damage, so nothing is put into "
+                    "it: writing it would lose the rest of the file.");
+    return false;
+  }
   World &world = scene_->World();
   for (REAL_OBJECT *object : objects) {
     std::unique_ptr<REAL_OBJECT> copy = CopyObject(*object);
