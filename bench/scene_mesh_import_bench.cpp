@@ -13,6 +13,7 @@
 
 #include "bench_mesh_file.h"
 #include "bench_program.h"
+#include "platform/safe_read.h"
 #include "representation/b_rep_connectionlist_surface.h"
 #include "scene/polyhedral.h"
 #include "scene/triangle_file_reader.h"
@@ -69,7 +70,7 @@ std::size_t ParseWithoutMerge(const std::filesystem::path &path) {
 // The import as the command does it, in process: parse, merge,
 // representation, boxes and frame.
 std::uint32_t ImportInProcess(const std::filesystem::path &path) {
-  std::ifstream in(path);
+  platform::SafeReadStream in(path, kTriangleFileReadRules);
   Polyhedral mesh(in, "bench.raw", "bench");
   return mesh.GetRepresentation()->VertexCount();
 }
@@ -101,7 +102,7 @@ BENCHMARK(BM_ImportMillionTriangleRaw)
 void BM_ReadMillionTriangleRaw(benchmark::State &state) {
   const double before = PeakResidentMegabytes();
   for (auto _ : state) {
-    std::ifstream in(TheMeshFile().Path());
+    platform::SafeReadStream in(TheMeshFile().Path(), kTriangleFileReadRules);
     const TriangleFileResult result = ReadTriangleFile(in);
     benchmark::DoNotOptimize(result.mesh.vertices.data());
   }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,7 +19,9 @@
 #include "persistence/scene_file.h"
 #include "persistence/scene_info.h"
 #include "platform/file_identity.h"
+#include "platform/safe_read.h"
 #include "scene/polyhedral.h"
+#include "scene/triangle_file_reader.h"
 #include "scene/world.h"
 
 #ifndef TAV_VERSION
@@ -127,9 +128,10 @@ int Info(Words words, std::ostream &out, std::ostream &err) {
 
   ScopedErrorStreamMessages messages(err);
   const fs::path path(*file);
-  std::optional<SceneLoadResult> loaded = LoadSceneFile(path);
+  platform::SafeReadResult failed;
+  std::optional<SceneLoadResult> loaded = LoadSceneFile(path, &failed);
   if (!loaded) {
-    err << "tav: Could not open this file: " << path.string() << '\n';
+    err << "tav: " << failed.Message(": ") << '\n';
     return 1;
   }
   if (json)
@@ -166,18 +168,9 @@ int Import(Words words, std::ostream &, std::ostream &err) {
         << " is the mesh file itself; nothing was written\n";
     return 1;
   }
-  std::error_code ignored;
-  if (fs::is_directory(meshPath, ignored)) {
-    err << "tav: Could not open this file: " << meshPath.string()
-        << SystemReason(EISDIR) << '\n';
-    return 1;
-  }
-  errno = 0;
-  std::ifstream in(meshPath);
-  if (!in) {
-    const int error = errno;
-    err << "tav: Could not open this file: " << meshPath.string()
-        << SystemReason(error) << '\n';
+  platform::SafeReadStream in(meshPath, kTriangleFileReadRules);
+  if (!in.Status()) {
+    err << "tav: " << in.Status().Message(": ") << '\n';
     return 1;
   }
   ScopedErrorStreamMessages messages(err);
@@ -186,6 +179,11 @@ int Import(Words words, std::ostream &, std::ostream &err) {
   // Save As gives it.
   const std::string title = meshPath.filename().string();
   auto polyhedral = std::make_unique<Polyhedral>(in, title, title);
+  // A file that grew beyond the limit, or failed, while it was read.
+  if (!in.Status()) {
+    err << "tav: " << in.Status().Message(": ") << "; nothing was written\n";
+    return 1;
+  }
   // Without a triangle the scene would hold only a box in the mesh's place:
   // nothing is written, and an existing file stays as it is.
   if (polyhedral->GetRepresentation() == nullptr) {

@@ -1,9 +1,6 @@
 #include "app/main_commands.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -33,16 +30,19 @@
 #include "app/work_space.h"
 #include "geometry/symbolic_inversion.h"
 #include "manipulation/control.h"
+#include "persistence/scene_file.h"
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"
+#include "platform/safe_read.h"
 #include "platform/safe_write.h"
 #include "platform/window_class.h"
 #include "scene/copy_object.h"
 #include "scene/group_nesting.h"
 #include "scene/object_selection.h"
 #include "scene/selection.h"
+#include "scene/triangle_file_reader.h"
 #include "scene/world.h"
 
 namespace tav {
@@ -375,13 +375,6 @@ void MainCommands::ShowNotAvailableYet() {
                        platform::kAppTitle, MbOk | MbIconInformation);
 }
 
-// The path and, on a second line, why the system refused it (errno as the
-// failed call left it).
-std::string MainCommands::WithSystemReason(const std::string &path) {
-  const int error = errno;
-  return error == 0 ? path : path + "\n\r" + std::strerror(error);
-}
-
 void MainCommands::ReportFileError(std::string_view text,
                                    const std::string &path) {
   platform::MessageBox(host_.Window(), std::string(text) + path, kErrorCaption,
@@ -478,12 +471,18 @@ void MainCommands::OpenNamed(const std::string &path) {
 void MainCommands::OpenPath(const std::string &path,
                             const std::string &fileTitle) {
   SceneFileIo &io = TheSceneFileIo();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    ReportFileError("Could not open this file: ", WithSystemReason(path));
+  platform::SafeReadStream in(path, kSceneFileReadRules);
+  if (!in.Status()) {
+    ReportFileError({}, in.Status().Message());
     return;
   }
   SceneFileIo::Loaded loaded = io.Load(in, fileTitle);
+  // A file that grew beyond the limit, or failed, while it was read: what
+  // was read of it is not the file.
+  if (!in.Status()) {
+    ReportFileError({}, in.Status().Message());
+    return;
+  }
   // A file of another kind would become an empty scene that the next Save
   // writes over it; the current scene stays instead.
   if (loaded.notSceneFile) {
@@ -569,15 +568,18 @@ void MainCommands::Import() {
       AskForFile(kImportMesh, {});
   if (!chosen)
     return;
-  std::ifstream in(chosen->path);
-  if (!in) {
-    ReportFileError("Could not open this file: ",
-                    WithSystemReason(chosen->path));
+  platform::SafeReadStream in(chosen->path, kTriangleFileReadRules);
+  if (!in.Status()) {
+    ReportFileError({}, in.Status().Message());
     return;
   }
   std::string error;
   std::unique_ptr<REAL_OBJECT> mesh =
       TheSceneFileIo().ImportMesh(in, chosen->fileTitle, error);
+  if (!in.Status()) {
+    ReportFileError({}, in.Status().Message());
+    return;
+  }
   if (!mesh) {
     ReportFileError("Could not read this file: ",
                     error.empty() ? chosen->path

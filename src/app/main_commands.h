@@ -163,7 +163,6 @@ private:
   // Runs one of the File commands' dialogs on the shared request.
   std::optional<platform::FileDialogResult>
   AskForFile(const FileDialog &dialog, std::string proposedName);
-  static std::string WithSystemReason(const std::string &path);
   void ReportFileError(std::string_view format, const std::string &path);
   void SetWindowTitle();
   bool WriteSceneTo(const std::string &path);

@@ -1,9 +1,5 @@
 #include "app/object_library.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "app/modify_commands.h"
 #include "app/program_records.h"
 #include "app/scene.h"
@@ -12,6 +8,7 @@
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"
+#include "platform/safe_read.h"
 #include "scene/copy_object.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
@@ -44,23 +41,21 @@ ObjectLibrary::~ObjectLibrary() = default;
 bool ObjectLibrary::Load(const std::filesystem::path &path,
                          const std::string &fileTitle,
                          platform::WindowHandle owner) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const int error = errno;
-    std::string text = "Could not open this file: " + path.string();
-    if (error != 0)
-      text += std::string("\n\r") + std::strerror(error);
-    ReportError(owner, text);
-    return false;
-  }
-  // The reader reports a damaged file itself and keeps what it read.
-  SceneLoadResult loaded = LoadScene(in, fileTitle);
+  const platform::SafeReadResult read =
+      platform::SafeRead(path, kSceneFileReadRules);
   // Another kind of file would become an empty library that the next "put"
   // writes over it.
-  if (!loaded.signatureValid) {
+  if (read.failure == platform::SafeReadFailure::kWrongSignature) {
     ReportError(owner, path.string() + " is not a TAV scene file.");
     return false;
   }
+  if (!read) {
+    ReportError(owner, read.Message());
+    return false;
+  }
+  // The reader reports a damaged file itself and keeps what it read.
+  SceneLoadResult loaded = LoadScene(read.Bytes(), fileTitle);
+  damaged_ = loaded.problem != SceneReadProblem::kNone;
   scene_ = std::move(loaded.scene);
   scene_->FileName = fileTitle;
   // "put" writes back where the library came from, not to the name stored
@@ -72,6 +67,7 @@ bool ObjectLibrary::Load(const std::filesystem::path &path,
 void ObjectLibrary::Clear() {
   scene_.reset();
   path_.clear();
+  damaged_ = false;
 }
 
 std::vector<std::string> ObjectLibrary::EntryNames() const {
@@ -91,6 +87,14 @@ REAL_OBJECT *ObjectLibrary::Entry(std::size_t index) const {
 bool ObjectLibrary::Put(const DynArray<REAL_OBJECT *> &objects) {
   if (!scene_)
     return false;
+  // Written anew, the file would hold only the entries before the damage.
+  if (damaged_) {
+    ReportError(platform::MainWindow(),
+                "The library " + path_.string() +
+                    " was read only up to its damage, so nothing is put into "
+                    "it: writing it would lose the rest of the file.");
+    return false;
+  }
   World &world = scene_->World();
   for (REAL_OBJECT *object : objects) {
     std::unique_ptr<REAL_OBJECT> copy = CopyObject(*object);

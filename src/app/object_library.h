@@ -30,10 +30,15 @@ public:
   Scene *LibraryScene() const { return scene_.get(); }
   // The file the library was read from, where "put" writes it back.
   const std::filesystem::path &Path() const { return path_; }
+  // Whether the library file was damaged: only the entries before the
+  // damage were read, so the file is never written.
+  bool ReadOnly() const { return damaged_; }
 
-  // Reads the library scene file. A file that cannot be opened ("Could not
-  // open this file: <path>" with the system's reason) or that is no scene
-  // file is reported (caption "Error") and the previous library stays.
+  // Reads the library scene file through the safe read. A file that cannot
+  // be opened or read ("Could not open this file: <path>" with the reason)
+  // or that is no scene file is reported (caption "Error") and the previous
+  // library stays. A damaged file gives the entries before the damage and
+  // is read-only.
   bool Load(const std::filesystem::path &path, const std::string &fileTitle,
             platform::WindowHandle owner);
   void Clear();
@@ -46,13 +51,15 @@ public:
   // Copies of the objects (those that can be copied) become new entries and
   // the library file is written anew through the safe write, so that it is
   // never left half-written. A file that cannot be written is reported
-  // (caption "Error"); the new entries stay in memory. False when nothing
-  // is loaded or the file was not written.
+  // (caption "Error"); the new entries stay in memory. A read-only library
+  // takes nothing and says why (caption "Error"): its file stays as it is.
+  // False when nothing is loaded or the file was not written.
   bool Put(const DynArray<REAL_OBJECT *> &objects);
 
 private:
   std::unique_ptr<Scene> scene_;
   std::filesystem::path path_;
+  bool damaged_ = false;
 };
 
 // "lib...": the starter library is installed when the library directory

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <system_error>
@@ -65,11 +64,15 @@ std::string FileTitle(const std::string &path) {
   return fs::path(path).filename().string();
 }
 
-std::string ReadFile(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// POV-Ray's log of one render: its messages, a line for each problem.
+constexpr platform::SafeReadRules kRenderLogRules{
+    std::uint64_t{64} << 20, "a render log", {}};
+
+// The file's bytes; empty when it cannot be read or is refused.
+std::string ReadFile(const fs::path &path,
+                     const platform::SafeReadRules &rules) {
+  const platform::SafeReadResult read = platform::SafeRead(path, rules);
+  return read ? std::string(read.Text()) : std::string();
 }
 
 bool IsProblemLine(std::string_view line) {
@@ -319,12 +322,12 @@ PovRun RenderWithPov(Scene &scene, const RendererInfo &pov,
     return run;
   }
   run.exitStatus = process.exitStatus;
-  run.log = ReadFile(logPath);
+  run.log = ReadFile(logPath, kRenderLogRules);
   run.problems = ProblemLines(run.log);
   std::error_code error;
   if (run.exitStatus != 0 || !fs::is_regular_file(dir / imageName, error))
     return run;
-  const std::string image = ReadFile(dir / imageName);
+  const std::string image = ReadFile(dir / imageName, kRenderedImageReadRules);
   if (image.empty()) {
     run.error = "cannot read the image POV-Ray wrote";
     return run;
@@ -392,9 +395,10 @@ int RenderSceneCommand(Scene &scene, const RenderOptions &options,
 
 std::unique_ptr<Scene> LoadSceneForCommand(const std::string &path,
                                            std::string &error) {
-  std::optional<SceneLoadResult> loaded = LoadSceneFile(path);
+  platform::SafeReadResult failed;
+  std::optional<SceneLoadResult> loaded = LoadSceneFile(path, &failed);
   if (!loaded) {
-    error = "the file cannot be read";
+    error = failed.reason.empty() ? "the file cannot be read" : failed.reason;
     return nullptr;
   }
   if (!loaded->signatureValid) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "app/render_settings.h"
 #include "export/renderer_index.h"
 #include "platform/program_start.h"
+#include "platform/safe_read.h"
 #include "platform/safe_write.h"
 
 namespace tav {
@@ -15,6 +18,18 @@ class CommandBuilder;
 class RendererInfo;
 class RendererTable;
 class Scene;
+
+// The most bytes a rendered image may hold: a picture of the largest render
+// size (the 16 bits of the image width and height) at four bytes a pixel,
+// uncompressed, and a 64th more for what the image formats add (headers,
+// row filters, packet bytes).
+inline constexpr std::uint64_t kMaxRenderedImageBytes = [] {
+  constexpr std::uint64_t side = std::numeric_limits<std::uint16_t>::max();
+  constexpr std::uint64_t pixels = side * side * 4;
+  return pixels + pixels / 64;
+}();
+inline constexpr platform::SafeReadRules kRenderedImageReadRules{
+    kMaxRenderedImageBytes, "a rendered image", {}};
 
 // The start of a renderer on an exported scene file.
 struct RenderCommand {

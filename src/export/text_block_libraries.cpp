@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "export/category_extensions.h"
 #include "export/private_temporary_file.h"
+#include "platform/safe_read.h"
 
 namespace tav {
 namespace {
@@ -80,9 +80,11 @@ void TextBlockLibraries::ScanLibraries(std::span<const std::string> fileNames,
   for (std::size_t i = 0; i < fileNames.size(); ++i) {
     TextBlockLibrary &library = category.libraries[i];
     renderer.InitLibrary(library, currentCategory_, fileNames[i]);
-    std::ifstream source(renderer.IncludeDirectory() + fileNames[i],
-                         std::ios::binary);
-    library.Parse(source, temporary.Path());
+    // A file that cannot be read, or is refused, gives no blocks.
+    const platform::SafeReadResult source = platform::SafeRead(
+        renderer.IncludeDirectory() + fileNames[i], kIncludeFileReadRules);
+    library.Parse(source ? source.Text() : std::string_view(),
+                  temporary.Path());
   }
   category.loaded = true;
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -90,12 +91,21 @@ void TextBlockLibrary::Initialize(
 
 void TextBlockLibrary::Parse(std::istream &source,
                              const std::filesystem::path &temporaryPath) {
+  const std::string text{std::istreambuf_iterator<char>(source),
+                         std::istreambuf_iterator<char>()};
+  Parse(std::string_view(text), temporaryPath);
+}
+
+void TextBlockLibrary::Parse(std::string_view source,
+                             const std::filesystem::path &temporaryPath) {
+  const std::string normalised = NormaliseIncludeText(source, markBlockEnds_);
   if (!temporaryPath.empty()) {
     std::fstream temporary(temporaryPath, std::ios::in | std::ios::out |
                                               std::ios::trunc |
                                               std::ios::binary);
     if (temporary) {
-      NormaliseIncludeFile(source, temporary, markBlockEnds_);
+      temporary.write(normalised.data(),
+                      static_cast<std::streamsize>(normalised.size()));
       temporary.seekg(0);
       if (temporary) {
         ParseNormalised(temporary);
@@ -103,9 +113,8 @@ void TextBlockLibrary::Parse(std::istream &source,
       }
     }
   }
-  std::stringstream normalised;
-  NormaliseIncludeFile(source, normalised, markBlockEnds_);
-  ParseNormalised(normalised);
+  std::istringstream inMemory(normalised);
+  ParseNormalised(inMemory);
 }
 
 void TextBlockLibrary::ParseNormalised(std::istream &in) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -11,8 +12,14 @@
 
 #include "export/text_block.h"
 #include "geometry/dyn_array.h"
+#include "platform/safe_read.h"
 
 namespace tav {
+
+// How an include file is read: a regular file of at most 16 MiB, which is
+// parsed in memory as a whole (the renderers' own are tens of kB).
+inline constexpr platform::SafeReadRules kIncludeFileReadRules{
+    std::uint64_t{16} << 20, "an include file", {}};
 
 // One include file of a renderer cut into named declarations. The renderer
 // description fills in the keywords that say what a declaration looks like
@@ -58,6 +65,8 @@ public:
   // emptied first and left on disk; without one (an empty path, or a file
   // that cannot be opened) the normalised text is kept in memory instead.
   void Parse(std::istream &source, const std::filesystem::path &temporaryPath);
+  void Parse(std::string_view source,
+             const std::filesystem::path &temporaryPath);
 
   // Collects the declarations from text that is already normalised.
   void ParseNormalised(std::istream &normalised);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/safe_read.h"
 
 namespace tav {
 
@@ -18,6 +21,13 @@ class RendererInfo;
 // a changed library file gets new pictures.
 
 inline constexpr int kTexturePreviewSize = 96;
+
+// How a preview picture is read, from the cache or from its render: a PNG
+// file of at most 256 KiB (a picture of this size holds 74 kB even
+// uncompressed at 16 bits for each of four channels).
+inline constexpr platform::SafeReadRules kTexturePreviewReadRules{
+    std::uint64_t{256} << 10, "a texture preview picture",
+    std::string_view("\x89PNG\r\n\x1a\n", 8)};
 
 // How the block's text is put on the sphere; its first word says what it
 // declares.

@@ -1,11 +1,9 @@
 #include "persistence/scene_file.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <istream>
 #include <iterator>
 #include <memory>
-#include <new>
 #include <ostream>
 #include <utility>
 
@@ -26,35 +24,21 @@ void ShowError(std::string_view text) {
                        platform::MbOk | platform::MbIconExclamation);
 }
 
-// The buffer of a file being read: its growth leaves the new bytes
-// uninitialised, as the read writes over them at once.
-template <class T> struct UninitialisedAllocator : std::allocator<T> {
-  template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
-  UninitialisedAllocator() = default;
-  template <class U>
-  UninitialisedAllocator(const UninitialisedAllocator<U> &) noexcept {}
-  template <class U> void construct(U *p) noexcept {
-    ::new (static_cast<void *>(p)) U;
-  }
-  template <class U, class... Args> void construct(U *p, Args &&...args) {
-    ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
-  }
-};
-using ReadBuffer =
-    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+using ReadBuffer = platform::ReadBytes;
 
 // Reads to the end through read(data, n), which gives the number of bytes
-// it read, fewer than n only at the end (or on an error). A file of known
-// size (expected, 0 when unknown) is read with one allocation and one read,
-// a byte more than its size so that the same read sees its end; only a
-// file that grew meanwhile, or one of unknown size, is read on in blocks.
+// it read, fewer than n only at the end (or on an error), after the bytes
+// already in the buffer. A file of known size (expected, 0 when unknown) is
+// read with one allocation and one read, a byte more than its size so that
+// the same read sees its end; only a file that grew meanwhile, or one of
+// unknown size, is read on in blocks.
 template <class Read>
 void ReadToEnd(Read read, std::uintmax_t expected, ReadBuffer &bytes) {
   constexpr std::size_t kBlock = 1 << 20;
   std::size_t want = expected > 0 && expected < SIZE_MAX / 2
                          ? static_cast<std::size_t>(expected) + 1
                          : kBlock;
-  std::size_t size = 0;
+  std::size_t size = bytes.size();
   for (;;) {
     bytes.resize(size + want);
     const std::size_t got = read(bytes.data() + size, want);
@@ -118,39 +102,32 @@ SceneLoadResult LoadScene(std::span<const std::uint8_t> bytes,
 }
 
 SceneLoadResult LoadScene(std::istream &in, std::string_view fileName) {
-  ReadBuffer bytes;
   // A stream that breaks off reads as a file that ends there.
-  ReadToEnd(
-      [&in](std::uint8_t *data, std::size_t n) {
-        if (!in)
-          return std::size_t{0};
-        in.read(reinterpret_cast<char *>(data),
-                static_cast<std::streamsize>(n));
-        return static_cast<std::size_t>(in.gcount());
-      },
-      RemainingBytes(in), bytes);
+  const auto read = [&in](std::uint8_t *data, std::size_t n) {
+    if (!in)
+      return std::size_t{0};
+    in.read(reinterpret_cast<char *>(data), static_cast<std::streamsize>(n));
+    return static_cast<std::size_t>(in.gcount());
+  };
+  // The signature first: the rest of a file of another kind is not read.
+  ReadBuffer bytes(kSceneFileReadRules.signature.size());
+  bytes.resize(read(bytes.data(), bytes.size()));
+  if (HasSceneSignature(bytes))
+    ReadToEnd(read, RemainingBytes(in), bytes);
   return LoadScene(std::span<const std::uint8_t>(bytes), fileName);
 }
 
-std::optional<SceneLoadResult>
-LoadSceneFile(const std::filesystem::path &path) {
-  std::FILE *file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr)
+std::optional<SceneLoadResult> LoadSceneFile(const std::filesystem::path &path,
+                                             platform::SafeReadResult *failed) {
+  platform::SafeReadResult read = platform::SafeRead(path, kSceneFileReadRules);
+  // A file of another kind gives a new scene from the bytes before the
+  // signature check.
+  if (!read && read.failure != platform::SafeReadFailure::kWrongSignature) {
+    if (failed != nullptr)
+      *failed = std::move(read);
     return std::nullopt;
-  std::error_code unknown;
-  const std::uintmax_t size = std::filesystem::is_regular_file(path, unknown)
-                                  ? std::filesystem::file_size(path, unknown)
-                                  : 0;
-  ReadBuffer bytes;
-  ReadToEnd([file](std::uint8_t *data,
-                   std::size_t n) { return std::fread(data, 1, n, file); },
-            unknown ? 0 : size, bytes);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed)
-    return std::nullopt;
-  return LoadScene(std::span<const std::uint8_t>(bytes),
-                   path.filename().string());
+  }
+  return LoadScene(read.Bytes(), path.filename().string());
 }
 
 namespace {
@@ -163,6 +140,13 @@ BytesOf(const Scene &scene, SceneBytesKind kind, std::string &refusal) {
   scene.Write(measure);
   if (measure.Refused()) {
     refusal = measure.Refusal();
+    return std::nullopt;
+  }
+  // What saves, loads: the reader takes no larger file.
+  if (kind == SceneBytesKind::kFile && measure.Size() > kMaxSceneFileBytes) {
+    refusal = "The scene is larger than " +
+              platform::ByteCountText(kMaxSceneFileBytes) +
+              ", the most a scene file may hold.";
     return std::nullopt;
   }
   SceneWriter out(kind);

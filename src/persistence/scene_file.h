@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persistence/scene_reader.h"
+#include "platform/safe_read.h"
 
 namespace tav {
 
@@ -18,6 +19,17 @@ class Scene;
 
 // The text every scene file starts with (followed by its zero byte).
 inline constexpr std::string_view kSceneSignature = "TAV 0.8 Beta";
+
+// The most bytes a scene file may hold: the writer refuses to save a larger
+// scene and the reader to read a larger file, which it holds in memory as a
+// whole besides the scene it makes of it.
+inline constexpr std::uint64_t kMaxSceneFileBytes = std::uint64_t{8} << 30;
+
+// How a scene file is read: a regular file of at most kMaxSceneFileBytes
+// that starts with the signature and its zero byte.
+inline constexpr platform::SafeReadRules kSceneFileReadRules{
+    kMaxSceneFileBytes, "a scene file",
+    std::string_view(kSceneSignature.data(), kSceneSignature.size() + 1)};
 
 // Whether the bytes start with the signature of a scene file.
 bool HasSceneSignature(std::span<const std::uint8_t> bytes);
@@ -39,11 +51,17 @@ struct SceneLoadResult {
 // the camera and light lists.
 SceneLoadResult LoadScene(std::span<const std::uint8_t> bytes,
                           std::string_view fileName);
-// The same from a stream opened in binary mode, read to its end.
+// The same from a stream opened in binary mode, read to its end; a stream
+// that does not start with the signature is read no further.
 SceneLoadResult LoadScene(std::istream &in, std::string_view fileName);
-// The same from a file (the message names its file name); nothing when the
-// file cannot be read.
-std::optional<SceneLoadResult> LoadSceneFile(const std::filesystem::path &path);
+// The same from a file read through the safe read with kSceneFileReadRules
+// (the message names its file name); a file without the signature gives a
+// new scene, as above. Nothing, with the reason in failed when given, when
+// the file cannot be opened or read or is refused (not a regular file,
+// larger than a scene file can be).
+std::optional<SceneLoadResult>
+LoadSceneFile(const std::filesystem::path &path,
+              platform::SafeReadResult *failed = nullptr);
 
 // The message box of a reading problem; nothing for kNone.
 void ReportSceneReadProblem(SceneReadProblem problem,
@@ -52,7 +70,7 @@ void ReportSceneReadProblem(SceneReadProblem problem,
 // The bytes of the scene file of a scene, or nothing, with the reason in
 // refusal, when the format cannot hold the scene (a group of more than
 // 65535 objects, comments longer than 65535 characters, an object without a
-// type number).
+// type number, more than kMaxSceneFileBytes in all).
 std::optional<std::vector<std::uint8_t>> SceneFileBytes(const Scene &scene,
                                                         std::string &refusal);
 

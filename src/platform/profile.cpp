@@ -5,21 +5,26 @@
 #include <charconv>
 #include <cstdint>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include "platform/message_box.h"
+#include "platform/safe_read.h"
 #include "platform/safe_write.h"
 #include "platform/user_directories.h"
 
 namespace tav::platform {
 namespace {
+
+// An INI file holds a few settings for each renderer and window; a
+// thousand times more is still no INI file.
+constexpr SafeReadRules kProfileReadRules{
+    std::uint64_t{4} << 20, "an INI file", {}};
 
 std::string_view Trim(std::string_view text) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -101,14 +106,14 @@ struct ParsedProfile {
   }
 };
 
-std::vector<std::string> SplitLines(const std::string &text) {
+std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
-    if (end == std::string::npos)
+    if (end == std::string_view::npos)
       end = text.size();
-    std::string line = text.substr(start, end - start);
+    std::string line(text.substr(start, end - start));
     if (!line.empty() && line.back() == '\r')
       line.pop_back();
     lines.push_back(std::move(line));
@@ -156,6 +161,9 @@ struct CachedProfile {
   ParsedProfile parsed;
   FileStamp stamp;
   bool trusted = false;
+  // Why the file, which exists, could not be read: it reads as empty, and
+  // no write replaces it with what little a write would know of it.
+  std::optional<SafeReadResult> refused;
 };
 
 std::map<std::string, CachedProfile> &Cache() {
@@ -176,12 +184,20 @@ const ParsedProfile &Parsed(const std::filesystem::path &path) {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   entry.parsed.lines.clear();
+  const bool refusedBefore = entry.refused.has_value();
+  entry.refused.reset();
   if (stamp.exists) {
     ++FileReads();
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    entry.parsed.lines = SplitLines(text.str());
+    SafeReadResult read = SafeRead(path, kProfileReadRules);
+    if (read) {
+      entry.parsed.lines = SplitLines(read.Text());
+    } else if (read.failure != SafeReadFailure::kOpen ||
+               std::filesystem::exists(path)) {
+      // Said once for each state of the file, not at every key.
+      if (!refusedBefore || entry.stamp != stamp)
+        MessageBox(nullptr, read.Message(), "Error", MbOk | MbIconExclamation);
+      entry.refused = std::move(read);
+    }
   }
   entry.parsed.Index();
   entry.stamp = stamp;
@@ -247,6 +263,13 @@ bool WriteProfileString(std::string_view section, std::string_view key,
                         std::string_view value, std::string_view fileName) {
   const std::filesystem::path path = ProfilePath(fileName);
   const ParsedProfile &profile = Parsed(path);
+  if (const std::optional<SafeReadResult> &refused =
+          Cache()[path.string()].refused) {
+    LastWrite() = {false, path.string(),
+                   "It could not be read, so it is left as it is: " +
+                       refused->reason};
+    return false;
+  }
   std::vector<std::string> lines = profile.lines;
   std::string entry = std::string(key) + "=" + std::string(value);
   const ParsedProfile::Section *found = profile.FindSection(section);

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "platform/safe_read.h"
 #include "scene/vertex_merger.h"
 
 namespace tav {
@@ -29,6 +30,17 @@ struct TriangleFileResult {
 // The longest line a triangle file may hold, without its line break: nine
 // numbers never need more.
 inline constexpr std::size_t kMaxTriangleLineLength = 4096;
+
+// The most bytes a triangle file may hold. The file is read a piece at a
+// time, so the limit is not the memory; it keeps the mesh's triangles well
+// within the 32-bit counts of the scene file and refuses what no mesh
+// is (a disk image chosen by mistake).
+inline constexpr std::uint64_t kMaxTriangleFileBytes = std::uint64_t{4} << 30;
+
+// How a triangle file is opened: a regular file of at most
+// kMaxTriangleFileBytes, read as a stream (platform::SafeReadStream).
+inline constexpr platform::SafeReadRules kTriangleFileReadRules{
+    kMaxTriangleFileBytes, "a triangle file", {}};
 
 // How the reading of a triangle file is shared out: the text is cut at line
 // breaks into pieces of about pieceBytes, which `threads` threads parse

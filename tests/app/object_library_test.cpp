@@ -181,6 +181,40 @@ TEST_F(LibraryTest, AFileThatCannotBeReadKeepsThePreviousLibrary) {
   EXPECT_EQ(ReadFile(foreign), "no scene file");
 }
 
+// A library damaged after its first entries gives those entries, and "put"
+// never writes the file: the entries after the damage would be gone.
+TEST_F(LibraryTest, ADamagedLibraryIsReadOnlyAndItsBytesStay) {
+  const fs::path path =
+      WriteLibrary("damaged.tav", {"First", "Second", "Third"});
+  std::string bytes = ReadFile(path);
+  bytes.resize(bytes.size() - 8); // the last entry cut short
+  ASSERT_TRUE(platform::SafeWrite(path, bytes));
+  ChooseLibrary(path);
+  ASSERT_TRUE(library_.Loaded());
+  EXPECT_TRUE(library_.ReadOnly());
+  EXPECT_EQ(list_, (std::vector<std::string>{"First", "Second"}));
+  // The reader has said that the file is damaged.
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  boxes_->records.clear();
+
+  Select({AddSphere("New", {0, 0, 0})});
+  Run(ModifyPage::GroupCreate, b::kPut);
+  EXPECT_EQ(ReadFile(path), bytes);
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{
+                "The library " + path.string() +
+                " was read only up to its damage, so nothing is put into it: "
+                "writing it would lose the rest of the file."}));
+  EXPECT_EQ(boxes_.Records()[0].caption, "Error");
+  EXPECT_EQ(list_, (std::vector<std::string>{"First", "Second"}));
+
+  // A whole library chosen afterwards takes objects again.
+  ChooseLibrary(WriteLibrary("whole.tav", {"One"}));
+  EXPECT_FALSE(library_.ReadOnly());
+  Run(ModifyPage::GroupCreate, b::kPut);
+  EXPECT_EQ(list_, (std::vector<std::string>{"One", "New"}));
+}
+
 // The name a scene file stores is not where its library is written: the
 // file may have been renamed or made elsewhere.
 TEST_F(LibraryTest, PutWritesBackToTheFileTheLibraryCameFrom) {

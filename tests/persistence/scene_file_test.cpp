@@ -258,6 +258,16 @@ TEST(SceneFileFormat, StreamsAndFilesCarryTheSameBytes) {
   EXPECT_EQ(loaded.scene->World().ChildCount(), 1u);
 }
 
+// A stream of another kind is read no further than where its signature
+// would end.
+TEST(SceneFileFormat, AStreamWithoutTheSignatureIsReadNoFurther) {
+  std::istringstream in(std::string(1 << 20, 'x'), std::ios::binary);
+  SceneLoadResult loaded = LoadScene(in, "OTHER.TAV");
+  EXPECT_FALSE(loaded.signatureValid);
+  EXPECT_EQ(loaded.scene->World().ChildCount(), 0u);
+  EXPECT_EQ(in.tellg(), std::streampos(kSceneSignature.size() + 1));
+}
+
 // A stream that cannot seek and hands out its bytes a few at a time, as a
 // pipe does.
 class TrickleBuffer : public std::streambuf {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/user_directories.h"
 #include "support/temp_environment.h"
@@ -171,6 +172,43 @@ TEST_F(ProfileTest, LinkedReadOnlyAndPlantedFiles) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "unrelated");
+}
+
+// An INI file that cannot be read (here a link to /dev/zero, or one too
+// large) reads as empty and is said once for each state of the file; no
+// write replaces it with the one key the write knows.
+TEST_F(ProfileTest, AFileThatCannotBeReadIsSaidOnceAndNeverWrittenOver) {
+  ScopedMessageBoxRecorder boxes;
+  std::filesystem::create_symlink("/dev/zero", path_);
+  EXPECT_EQ(ReadProfileString("POV", "Key", "dflt", file_), "dflt");
+  EXPECT_EQ(ReadProfileInt("POV", "Width", 320, file_), 320);
+  EXPECT_FALSE(WriteProfileString("POV", "Key", "new", file_));
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].text, "Could not open this file: " + file_ +
+                                         "\n\rIt is not a regular file.");
+  EXPECT_EQ(LastProfileWrite().Message(),
+            "Could not write this file: " + file_ +
+                "\n\rIt could not be read, so it is left as it is: It is not "
+                "a regular file.");
+
+  std::filesystem::remove(path_);
+  const std::string large = "[POV]\nKey=kept\n" + std::string(4 << 20, ';');
+  SetContents(large);
+  EXPECT_EQ(ReadProfileString("POV", "Key", "dflt", file_), "dflt");
+  EXPECT_FALSE(WriteProfileString("POV", "Key", "new", file_));
+  EXPECT_EQ(Contents(), large);
+  ASSERT_EQ(boxes.Records().size(), 2u);
+  EXPECT_EQ(boxes.Records()[1].text,
+            "Could not read this file: " + file_ +
+                "\n\rIt is larger than 4 MiB, the most an INI file may hold.");
+
+  // Once it is a file of its kind again, it is read and written as ever.
+  SetContents("[POV]\nKey=kept\n");
+  EXPECT_EQ(ReadProfileString("POV", "Key", "dflt", file_), "kept");
+  EXPECT_TRUE(WriteProfileString("POV", "Key", "new", file_));
+  EXPECT_EQ(Contents(), "[POV]\nKey=new\n");
+  EXPECT_EQ(boxes.Records().size(), 2u);
 }
 
 TEST(UserDirectoriesTest, OverridesAndXdgLocations) {

@@ -1,6 +1,5 @@
 #include "app/ui/render_window.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,11 +15,13 @@
 #include <filesystem>
 #include <span>
 
+#include "export/render_command.h"
 #include "export/targa_image.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/abandon_process.h"
 #include "platform/qt/qt_safe_write.h"
+#include "platform/safe_read.h"
 
 namespace tav {
 namespace {
@@ -52,16 +53,15 @@ std::optional<QDateTime> FileTime(const QString &path) {
 }
 
 QImage DecodeImage(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  const platform::SafeReadResult read =
+      platform::SafeRead(path.toStdString(), kRenderedImageReadRules);
+  if (!read)
     return {};
-  const QByteArray bytes = file.readAll();
   if (!IsTarga(path))
-    return QImage::fromData(bytes);
-  const std::optional<RgbaImage> targa =
-      DecodeTarga(std::span<const std::uint8_t>(
-          reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-          static_cast<std::size_t>(bytes.size())));
+    return QImage::fromData(QByteArray::fromRawData(
+        reinterpret_cast<const char *>(read.bytes.data()),
+        static_cast<qsizetype>(read.bytes.size())));
+  const std::optional<RgbaImage> targa = DecodeTarga(read.Bytes());
   if (!targa)
     return {};
   return QImage(targa->pixels.data(), targa->width, targa->height,

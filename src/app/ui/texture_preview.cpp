@@ -1,6 +1,5 @@
 #include "app/ui/texture_preview.h"
 
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,6 +12,7 @@
 #include "platform/qt/qt_safe_write.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widget_window.h"
+#include "platform/safe_read.h"
 #include "platform/write_confinement.h"
 
 namespace tav {
@@ -20,11 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The picture of a PNG file; a file that is no picture, or that the safe
+// read refuses (a FIFO or a device in its place would stop the editor), is
+// none.
 QImage ReadPicture(const fs::path &path) {
-  QFile file(QString::fromStdString(path.string()));
-  if (!file.open(QIODevice::ReadOnly))
+  const platform::SafeReadResult read =
+      platform::SafeRead(path, kTexturePreviewReadRules);
+  if (!read)
     return {};
-  return QImage::fromData(file.readAll(), "PNG");
+  return QImage::fromData(read.Bytes().data(),
+                          static_cast<int>(read.Bytes().size()), "PNG");
 }
 
 class QtTexturePreviewPane : public TexturePreviewPane {
@@ -203,10 +208,12 @@ void TexturePreview::OnRenderEnded(bool succeeded) {
   const fs::path cache = renderingCache_;
   QImage picture;
   if (succeeded && directory_) {
-    QFile file(QString::fromStdString(
-        (directory_->Path() / kTexturePreviewImageName).string()));
-    if (file.open(QIODevice::ReadOnly)) {
-      const QByteArray bytes = file.readAll();
+    const platform::SafeReadResult read =
+        platform::SafeRead(directory_->Path() / kTexturePreviewImageName,
+                           kTexturePreviewReadRules);
+    if (read) {
+      const QByteArray bytes(reinterpret_cast<const char *>(read.bytes.data()),
+                             static_cast<qsizetype>(read.bytes.size()));
       picture = QImage::fromData(bytes, "PNG");
       if (!picture.isNull()) {
         std::error_code ignored;
