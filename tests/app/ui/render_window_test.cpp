@@ -87,11 +87,15 @@ protected:
     settings.AntiAliasSamples = 81;
   }
 
+  // Until POV-Ray gives its first count; before it, the status line names
+  // no count ("Rendering..." while the first block of a large picture is
+  // traced).
   bool WaitUntilRendering() {
     (void)QTest::qWaitFor(
         [this] {
-          return !window.Running() ||
-                 window.StatusText().startsWith("Rendering:");
+          const QString status = window.StatusText();
+          EXPECT_FALSE(status.contains(" of 0 pixels")) << status.toStdString();
+          return !window.Running() || status.startsWith("Rendering:");
         },
         kRenderTimeout);
     return window.Running();
