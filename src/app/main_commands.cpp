@@ -48,7 +48,6 @@ namespace tav {
 namespace {
 
 using platform::IdDiscard;
-using platform::IdNo;
 using platform::IdSave;
 using platform::IdYes;
 using platform::MbIconExclamation;
@@ -57,7 +56,6 @@ using platform::MbIconQuestion;
 using platform::MbOk;
 using platform::MbSaveDiscardCancel;
 using platform::MbYesNo;
-using platform::MbYesNoCancel;
 
 constexpr std::string_view kErrorCaption = "Error";
 
