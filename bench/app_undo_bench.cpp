@@ -105,6 +105,16 @@ void BM_RecordChange(benchmark::State &state, SceneMaker make) {
   }
 }
 
+// Whether the scene differs from its saved state, as the title's mark of
+// unsaved changes asks after every change.
+void BM_ChangedSinceSaved(benchmark::State &state, SceneMaker make) {
+  UndoBench bench(make);
+  SceneChangeTracker tracker;
+  tracker.MarkUnchanged(*TheScene());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(tracker.Changed(*TheScene()));
+}
+
 // A save and an open of the same scene, in memory, for comparison.
 void BM_SaveAndOpen(benchmark::State &state, SceneMaker make) {
   const std::unique_ptr<Scene> scene = make();
@@ -120,11 +130,15 @@ void BM_SaveAndOpen(benchmark::State &state, SceneMaker make) {
 BENCHMARK_CAPTURE(BM_UndoStep, demo, DemoScene)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RecordChange, demo, DemoScene)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChangedSinceSaved, demo, DemoScene)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveAndOpen, demo, DemoScene)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UndoStep, mesh_1M_triangles, MeshScene)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RecordChange, mesh_1M_triangles, MeshScene)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChangedSinceSaved, mesh_1M_triangles, MeshScene)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveAndOpen, mesh_1M_triangles, MeshScene)
     ->Unit(benchmark::kMillisecond);

@@ -48,14 +48,15 @@
 namespace tav {
 namespace {
 
-using platform::IdNo;
+using platform::IdDiscard;
+using platform::IdSave;
 using platform::IdYes;
 using platform::MbIconExclamation;
 using platform::MbIconInformation;
 using platform::MbIconQuestion;
 using platform::MbOk;
+using platform::MbSaveDiscardCancel;
 using platform::MbYesNo;
-using platform::MbYesNoCancel;
 
 constexpr std::string_view kErrorCaption = "Error";
 
@@ -147,11 +148,14 @@ MainCommands::MainCommands(MainWindowHost &host) : host_(host) {}
 
 MainCommands::~MainCommands() { SetUndoListener(nullptr); }
 
-std::string MainCommands::WindowTitle(std::string_view fileName) {
+std::string MainCommands::WindowTitle(std::string_view fileName,
+                                      bool modified) {
   std::string title(platform::kAppTitle);
   title += " [";
   title += fileName;
   title += "]";
+  if (modified)
+    title += " *";
   return title;
 }
 
@@ -160,11 +164,19 @@ void MainCommands::Start() {
   fileRequest_ = {};
   fileRequest_.owner = host_.Window();
   scenePath_.clear();
-  SetWindowTitle();
   clipboard_.reset();
   if (Scene *scene = TheScene())
     changes_.MarkUnchanged(*scene);
-  SetUndoListener([this] { UpdateCommandStates(); });
+  title_.clear();
+  SetWindowTitle();
+  recent_ = RecentScenes::Read();
+  UpdateRecentItems();
+  // Every change the history records, undoes or redoes may add or take away
+  // the title's mark of unsaved changes.
+  SetUndoListener([this] {
+    UpdateCommandStates();
+    SetWindowTitle();
+  });
   ClearUndoHistory();
   const auto &messages = platform::AppMessages();
   platform::SendMessage(host_.MessageBar(), messages.mbarUpdateMode);
@@ -289,6 +301,10 @@ const MainCommandEntry *MainCommands::FindCommand(int command) {
 void MainCommands::Execute(int command) {
   if (TheScene() == nullptr)
     return;
+  if (command >= kCmdRecentScene1 && command <= kCmdRecentSceneLast) {
+    OpenRecent(static_cast<std::size_t>(command - kCmdRecentScene1));
+    return;
+  }
   if (const MainCommandEntry *entry = FindCommand(command))
     entry->run(*this);
   else
@@ -345,18 +361,7 @@ bool MainCommands::SceneModified() const {
 }
 
 bool MainCommands::ConfirmClose() {
-  if (!SceneModified())
-    return true;
-  const std::string question = "Save changes to " + TheScene()->FileName + " ?";
-  switch (platform::MessageBox(host_.Window(), question, platform::kAppTitle,
-                               MbYesNoCancel | MbIconQuestion)) {
-  case IdYes:
-    return Save();
-  case IdNo:
-    return true;
-  default:
-    return false;
-  }
+  return MayReplaceScene(platform::kAppTitle);
 }
 
 void MainCommands::OnDestroy() {
@@ -365,8 +370,14 @@ void MainCommands::OnDestroy() {
 }
 
 void MainCommands::SetWindowTitle() {
-  if (const Scene *scene = TheScene())
-    host_.SetTitle(WindowTitle(scene->FileName));
+  const Scene *scene = TheScene();
+  if (scene == nullptr)
+    return;
+  std::string title = WindowTitle(scene->FileName, SceneModified());
+  if (title != title_) {
+    title_ = std::move(title);
+    host_.SetTitle(title_);
+  }
 }
 
 // The dialogs of some menu items are still to come.
@@ -425,12 +436,7 @@ MainCommands::AskForFile(const FileDialog &dialog, std::string proposedName) {
 }
 
 void MainCommands::New() {
-  Scene &scene = *TheScene();
-  if (scene.World().ChildCount() > 0 &&
-      platform::MessageBox(
-          host_.Window(),
-          "This will destroy the scene currently in memory, continue ?", "New",
-          MbYesNo | MbIconQuestion) != IdYes)
+  if (!MayReplaceScene("New"))
     return;
   SelectNone();
   TheSceneViews().DetachCameras();
@@ -438,15 +444,15 @@ void MainCommands::New() {
   scenePath_.clear();
   TheSceneViews().ShowWorld(TheScene()->World());
   host_.RepaintViewingArea();
-  SetWindowTitle();
   RebuildSpecialLists(*TheScene());
   TheWorkSpace()->Libraries().ReleaseAllLibraries();
   changes_.MarkUnchanged(*TheScene());
+  SetWindowTitle();
   ClearUndoHistory();
 }
 
 void MainCommands::Open() {
-  if (!MayReplaceScene())
+  if (!MayReplaceScene("Open File"))
     return;
   static constexpr FileDialog kOpenScene{FileDialogKind::Open, kSceneFilters,
                                          "tav", kOpenFlags, true};
@@ -455,17 +461,73 @@ void MainCommands::Open() {
     OpenPath(chosen->path, chosen->fileTitle);
 }
 
-bool MainCommands::MayReplaceScene() {
-  return TheScene()->World().ChildCount() == 0 ||
-         platform::MessageBox(
-             host_.Window(),
-             "This will overwrite the scene currently in memory, continue ?",
-             "Open File", MbYesNo) == IdYes;
+bool MainCommands::MayReplaceScene(std::string_view caption) {
+  // A scene without unsaved changes loses nothing.
+  if (!SceneModified())
+    return true;
+  const std::string question = "Save changes to " + TheScene()->FileName + " ?";
+  switch (platform::MessageBox(host_.Window(), question, caption,
+                               MbSaveDiscardCancel | MbIconQuestion)) {
+  case IdSave:
+    return Save();
+  case IdDiscard:
+    return true;
+  default:
+    return false;
+  }
 }
 
 void MainCommands::OpenNamed(const std::string &path) {
-  if (MayReplaceScene())
+  if (MayReplaceScene("Open File"))
     OpenPath(path, std::filesystem::path(path).filename().string());
+}
+
+void MainCommands::OpenRecent(std::size_t index) {
+  if (index >= recent_.Paths().size())
+    return;
+  const std::string path = recent_.Paths()[index];
+  std::error_code error;
+  const bool found = std::filesystem::exists(path, error);
+  if (!found && !error) {
+    platform::MessageBox(host_.Window(),
+                         "The scene file " + path +
+                             " is no longer there. It is taken off the list "
+                             "of recent scenes.",
+                         "Open File", MbOk | MbIconExclamation);
+    recent_.Remove(path);
+    (void)recent_.Write();
+    UpdateRecentItems();
+    return;
+  }
+  // Any other trouble with the file is the open's to report.
+  if (MayReplaceScene("Open File"))
+    OpenPath(path, std::filesystem::path(path).filename().string());
+}
+
+void MainCommands::NoteRecentScene(const std::string &path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  recent_.Add(error ? path : absolute.lexically_normal().string());
+  // A list that cannot be kept is no reason to fail the open or the save.
+  (void)recent_.Write();
+  UpdateRecentItems();
+}
+
+void MainCommands::UpdateRecentItems() {
+  platform::Menu &menu = host_.Menu();
+  for (int command = kCmdRecentScene1; command <= kCmdRecentSceneLast;
+       ++command)
+    menu.RemoveItem(command);
+  menu.RemoveItem(kCmdRecentScenesAbove);
+  menu.RemoveItem(kCmdRecentScenesBelow);
+  const std::vector<std::string> &paths = recent_.Paths();
+  if (paths.empty())
+    return;
+  menu.InsertItem(kCmdExit, {{}, kCmdRecentScenesAbove, platform::MfSeparator});
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    menu.InsertItem(kCmdExit, {RecentScenes::ItemText(i, paths[i]),
+                               kCmdRecentScene1 + static_cast<int>(i)});
+  menu.InsertItem(kCmdExit, {{}, kCmdRecentScenesBelow, platform::MfSeparator});
 }
 
 void MainCommands::OpenPath(const std::string &path,
@@ -505,9 +567,10 @@ void MainCommands::OpenPath(const std::string &path,
   RebuildSpecialLists(scene);
   TheSceneViews().ShowWorld(scene.World());
   host_.RepaintViewingArea();
-  SetWindowTitle();
   changes_.MarkUnchanged(scene);
+  SetWindowTitle();
   ClearUndoHistory();
+  NoteRecentScene(path);
 }
 
 bool MainCommands::Save() {
@@ -517,6 +580,8 @@ bool MainCommands::Save() {
   if (!WriteSceneTo(scenePath_))
     return false;
   changes_.MarkUnchanged(scene);
+  SetWindowTitle();
+  NoteRecentScene(scenePath_);
   return true;
 }
 
@@ -539,8 +604,9 @@ bool MainCommands::SaveAs() {
     return false;
   }
   scenePath_ = chosen->path;
-  SetWindowTitle();
   changes_.MarkUnchanged(scene);
+  SetWindowTitle();
+  NoteRecentScene(scenePath_);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/recent_scenes.h"
 #include "app/scene_file_io.h"
 #include "app/undo_history.h"
 #include "geometry/vector3.h"
@@ -95,9 +96,9 @@ public:
   void OnVectorFound(const Vector3 &point);
 
   // Before the window closes: when the scene changed since it was opened,
-  // saved or created, asks "Save changes to <file> ?" (Yes saves as Save
-  // does). False when the window must stay open: Cancel, or a save that was
-  // cancelled or failed.
+  // saved or created, asks "Save changes to <file> ?" with Save (as the
+  // Save command does), Discard and Cancel. False when the window must stay
+  // open: Cancel, or a save that was cancelled or failed.
   bool ConfirmClose();
   // The window goes: the clipboard object is deleted and the selection
   // emptied.
@@ -107,8 +108,10 @@ public:
   // state.
   bool SceneModified() const;
 
-  // "TAV: The Demo [<file name>]".
-  static std::string WindowTitle(std::string_view fileName);
+  // "TAV: The Demo [<file name>]", and " *" after it while the scene has
+  // changes that are not saved.
+  static std::string WindowTitle(std::string_view fileName,
+                                 bool modified = false);
 
   REAL_OBJECT *Clipboard() const { return clipboard_.get(); }
   // Full path of the last opened or saved scene file; empty for a new one.
@@ -122,8 +125,12 @@ public:
   void OpenPath(const std::string &path, const std::string &fileTitle);
   // Opens a scene file named from outside (a later start of the program) as
   // Open does once its file is chosen, asking first when the scene in
-  // memory would be lost.
+  // memory has unsaved changes.
   void OpenNamed(const std::string &path);
+  // File > 1 to 4: the recent scene at the index (from 0) opens as Open
+  // opens it; one that is no longer there is said so and leaves the list.
+  void OpenRecent(std::size_t index);
+  const RecentScenes &Recent() const { return recent_; }
   bool Save();
   bool SaveAs();
   void Import();
@@ -155,8 +162,14 @@ private:
   CommandContext Context() const;
   // Enables and grays the menu items that follow the program's state.
   void UpdateCommandStates();
-  // True when the scene may be replaced: it is empty, or the user says so.
-  bool MayReplaceScene();
+  // True when the scene may be replaced: it has no unsaved changes, or the
+  // user discards them or saves them (and the save succeeds). Cancel keeps
+  // everything as it was.
+  bool MayReplaceScene(std::string_view caption);
+  // The path opened or saved becomes the first recent scene.
+  void NoteRecentScene(const std::string &path);
+  // The File menu lists the recent scenes above Exit.
+  void UpdateRecentItems();
   void CheckPair(int chosen, int other);
   void PressPaletteButton(int button);
   void ShowNotAvailableYet();
@@ -182,6 +195,9 @@ private:
   platform::FileDialogRequest fileRequest_;
   std::unique_ptr<REAL_OBJECT> clipboard_;
   SceneChangeTracker changes_;
+  RecentScenes recent_;
+  // The title last given to the window.
+  std::string title_;
 };
 
 } // namespace tav

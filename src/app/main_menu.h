@@ -18,6 +18,12 @@ enum MainCommand : int {
   kCmdExit = 13,
   kCmdExport = 20,
   kCmdDirectories = 30,
+  // The recent scenes of the File menu, the latest first, and the
+  // separators around them; the program adds them while it runs.
+  kCmdRecentScene1 = 40,
+  kCmdRecentSceneLast = kCmdRecentScene1 + 3,
+  kCmdRecentScenesAbove = 48,
+  kCmdRecentScenesBelow = 49,
   kCmdRendererMode = 102,
   kCmdCut = 240,
   kCmdCopy = 241,

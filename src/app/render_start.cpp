@@ -44,6 +44,9 @@ ScopedRenderFollower::~ScopedRenderFollower() {
 std::vector<std::string> FollowedPovArguments(const RenderCommand &command) {
   std::vector<std::string> arguments = command.arguments;
   arguments.emplace_back("-D");
+  // The pixel counts the window shows come only with verbose output, which
+  // the user's povray.ini may have turned off.
+  arguments.emplace_back("+V");
   return arguments;
 }
 

@@ -45,7 +45,8 @@ private:
 };
 
 // The arguments a followed POV-Ray run gets beyond the batch file's: no
-// display window of its own, since the render window shows the picture.
+// display window of its own, since the render window shows the picture, and
+// verbose output, which holds the pixel counts it shows.
 std::vector<std::string> FollowedPovArguments(const RenderCommand &command);
 
 } // namespace tav

@@ -1,6 +1,7 @@
 #include "export/pov_status.h"
 
 #include <charconv>
+#include <string>
 
 namespace tav {
 namespace {
@@ -78,6 +79,23 @@ int PovStatus::Percent() const {
   const std::uint64_t done =
       pixelsDone_ < pixelsTotal_ ? pixelsDone_ : pixelsTotal_;
   return static_cast<int>(done * 100 / pixelsTotal_);
+}
+
+std::string ProgressText(const PovStatus &status) {
+  switch (status.CurrentStage()) {
+  case PovStatus::Stage::Starting:
+    return "Starting POV-Ray...";
+  case PovStatus::Stage::Parsing:
+    return "Parsing the scene...";
+  case PovStatus::Stage::Rendering:
+    if (!status.HasPixelCount())
+      return "Rendering...";
+    return "Rendering: " + std::to_string(status.PixelsDone()) + " of " +
+           std::to_string(status.PixelsTotal()) + " pixels";
+  case PovStatus::Stage::Finished:
+    break;
+  }
+  return {};
 }
 
 std::vector<std::string> PovStatus::LastLines(std::size_t count) const {

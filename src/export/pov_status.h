@@ -23,6 +23,10 @@ public:
   Stage CurrentStage() const { return stage_; }
   std::uint64_t PixelsDone() const { return pixelsDone_; }
   std::uint64_t PixelsTotal() const { return pixelsTotal_; }
+  // Whether POV-Ray has said how many pixels it renders: its first count
+  // comes once a block of pixels is done, a while after rendering began in
+  // a large scene.
+  bool HasPixelCount() const { return pixelsTotal_ > 0; }
   // 0 to 100 from the pixel counts; 0 before rendering began.
   int Percent() const;
 
@@ -47,5 +51,10 @@ private:
   std::vector<std::string> errorLines_;
   std::vector<std::string> recentLines_;
 };
+
+// The status line of a render in progress: "Starting POV-Ray...",
+// "Parsing the scene...", "Rendering: 1024 of 9216 pixels", or
+// "Rendering..." until POV-Ray gives a count; empty once it has finished.
+std::string ProgressText(const PovStatus &status);
 
 } // namespace tav

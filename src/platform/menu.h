@@ -47,6 +47,15 @@ public:
   virtual int PopupItemCount(int position) const = 0;
   virtual bool AppendItem(int position, std::string_view text, int command) = 0;
   virtual bool RemoveItem(int command) = 0;
+  // Puts the item (a command, or a separator that item.command names so
+  // that RemoveItem takes it away again) just above the item of the command
+  // `before`, in the same popup; false when no item has that command (or
+  // the menu cannot insert).
+  virtual bool InsertItem(int before, const MenuItem &item) {
+    (void)before;
+    (void)item;
+    return false;
+  }
   // Gives the item a new text; false when no item has the command (or the
   // menu cannot change its texts).
   virtual bool SetItemText(int command, std::string_view text) {

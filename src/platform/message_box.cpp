@@ -21,6 +21,8 @@ int FirstButtonOf(unsigned style) {
   case MbYesNo:
   case MbYesNoCancel:
     return IdYes;
+  case MbSaveDiscardCancel:
+    return IdSave;
   default:
     return IdOk;
   }

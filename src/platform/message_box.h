@@ -16,6 +16,8 @@ enum MessageBoxStyle : unsigned {
   MbOkCancel = 0x0001,
   MbYesNoCancel = 0x0003,
   MbYesNo = 0x0004,
+  // Save, Discard and Cancel: the question before unsaved work is lost.
+  MbSaveDiscardCancel = 0x0007,
   MbButtonMask = 0x000F,
 
   MbIconStop = 0x0010, // also the error icon
@@ -31,6 +33,8 @@ enum MessageBoxResult : int {
   IdCancel = 2,
   IdYes = 6,
   IdNo = 7,
+  IdSave = 20,
+  IdDiscard = 21,
 };
 
 class MessageBoxHandler {
@@ -49,7 +53,8 @@ SetMessageBoxHandler(std::unique_ptr<MessageBoxHandler> handler);
 int MessageBox(WindowHandle owner, std::string_view text,
                std::string_view caption, unsigned style);
 
-// The default answer of a box: OK for OK sets, Yes for Yes/No sets.
+// The default answer of a box: OK for OK sets, Yes for Yes/No sets, Save
+// for Save/Discard/Cancel.
 int FirstButtonOf(unsigned style);
 
 // Records every box and answers from a queue (the default answer when the

@@ -42,10 +42,11 @@ TEST(RenderStartTest, OnlyPovRayIsFollowed) {
     EXPECT_EQ(start.arguments, Job().command.arguments);
     EXPECT_EQ(start.workingDirectory, "/s/");
   }
-  // A followed run opens no display window of its own.
+  // A followed run opens no display window of its own and says how far it
+  // is.
   EXPECT_EQ(FollowedPovArguments(Job().command),
             (std::vector<std::string>{"-i/s/A.pov", "-o/i/A.tga", "POV_TAV.DEF",
-                                      "-D"}));
+                                      "-D", "+V"}));
 }
 
 // The render dialog is gone by then: a renderer that does not start is

@@ -59,6 +59,42 @@ TEST(PovStatusTest, FollowsTheStagesAndThePixelsWhereverTheOutputIsCut) {
   EXPECT_EQ(status.Percent(), 25);
 }
 
+// A scene of 30000 spheres at 1600 x 1200: POV-Ray says it renders a while
+// before its first count, which comes once a block of pixels is done. The
+// status line names no count until then (never "0 of 0 pixels").
+TEST(PovStatusTest, TheStatusLineShowsACountOnlyOncePovRayGaveOne) {
+  const struct {
+    std::string_view output; // what arrived since the step before
+    const char *text;
+    int percent;
+  } steps[] = {
+      {"", "Starting POV-Ray...", 0},
+      {"Parser Options\n  Input file: big.pov\n"
+       "==== [Parsing...] =========================================\n",
+       "Parsing the scene...", 0},
+      {"Finite Objects:        30000\n"
+       "Total:                 30001\n"
+       "Render Options\n  Quality:  9\n"
+       "  Antialiasing.........On  (Method 1, Threshold 0.300, Depth 3, "
+       "Jitter 1.00,\n Gamma 2.50)\n"
+       "==== [Rendering...] =======================================\n",
+       "Rendering...", 0},
+      {"Rendered 1024 of 1920000 pixels (0%)\n",
+       "Rendering: 1024 of 1920000 pixels", 0},
+      {"Rendered 960000 of 1920000 pixels (50%)\r",
+       "Rendering: 960000 of 1920000 pixels", 50},
+      // A count without pixels is no count.
+      {"Rendered 0 of 0 pixels (0%)\n", "Rendering...", 0},
+      {"POV-Ray finished\n", "", 0},
+  };
+  PovStatus status;
+  for (const auto &step : steps) {
+    status.Feed(step.output);
+    EXPECT_EQ(ProgressText(status), step.text) << step.output;
+    EXPECT_EQ(status.Percent(), step.percent) << step.output;
+  }
+}
+
 TEST(PovStatusTest, KeepsTheFirstErrorWithItsFileLineAndVerdict) {
   struct Case {
     std::string_view output;

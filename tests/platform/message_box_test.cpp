@@ -27,8 +27,10 @@ TEST(MessageBoxTest, RecorderKeepsEveryBoxAndAnswersFromItsQueue) {
   // With the queue empty a box gets its first button.
   EXPECT_EQ(MessageBox(nullptr, "Again ?", "Q", MbYesNo), IdYes);
   EXPECT_EQ(MessageBox(nullptr, "Fine", "Error", MbOk | MbIconStop), IdOk);
+  EXPECT_EQ(MessageBox(nullptr, "Save changes ?", "New", MbSaveDiscardCancel),
+            IdSave);
 
-  ASSERT_EQ(boxes.Records().size(), 3u);
+  ASSERT_EQ(boxes.Records().size(), 4u);
   const auto &first = boxes.Records()[0];
   EXPECT_EQ(first.text, "Delete ?");
   EXPECT_EQ(first.caption, "TAV: The Demo");

@@ -14,16 +14,30 @@ std::filesystem::path MakeTempDirectory() {
   return pattern;
 }
 
+namespace {
+
+constexpr const char *kVariables[] = {"TAV_CONFIG_DIR", "TAV_DATA_DIR",
+                                      "XDG_CACHE_HOME"};
+constexpr const char *kFolders[] = {"config", "data", "cache"};
+
+} // namespace
+
 TempEnvironment::TempEnvironment() : root_(MakeTempDirectory()) {
-  std::filesystem::create_directories(root_ / "config");
-  std::filesystem::create_directories(root_ / "data");
-  std::filesystem::create_directories(root_ / "cache");
-  setenv("TAV_CONFIG_DIR", (root_ / "config").c_str(), 1);
-  setenv("TAV_DATA_DIR", (root_ / "data").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+  for (std::size_t i = 0; i < previous_.size(); ++i) {
+    if (const char *value = std::getenv(kVariables[i]))
+      previous_[i] = value;
+    std::filesystem::create_directories(root_ / kFolders[i]);
+    setenv(kVariables[i], (root_ / kFolders[i]).c_str(), 1);
+  }
 }
 
 TempEnvironment::~TempEnvironment() {
+  for (std::size_t i = 0; i < previous_.size(); ++i) {
+    if (previous_[i])
+      setenv(kVariables[i], previous_[i]->c_str(), 1);
+    else
+      unsetenv(kVariables[i]);
+  }
   std::error_code ignored;
   std::filesystem::remove_all(root_, ignored);
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,6 +44,12 @@ HelpWindow::HelpWindow(std::string directory, QWidget *parent)
     setWindowTitle(title.isEmpty() ? QStringLiteral("TAV Help")
                                    : QStringLiteral("TAV Help: ") + title);
   });
+
+  // Escape closes the help as it closes a dialog; the window is kept for
+  // the next topic.
+  auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(contents);

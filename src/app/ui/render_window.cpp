@@ -256,22 +256,12 @@ void RenderWindow::ReadOutput() {
 }
 
 void RenderWindow::ShowStatus() {
-  switch (pov_.CurrentStage()) {
-  case PovStatus::Stage::Starting:
-    status_->setText(QStringLiteral("Starting POV-Ray..."));
-    break;
-  case PovStatus::Stage::Parsing:
-    status_->setText(QStringLiteral("Parsing the scene..."));
-    break;
-  case PovStatus::Stage::Rendering:
-    status_->setText(QStringLiteral("Rendering: %1 of %2 pixels")
-                         .arg(pov_.PixelsDone())
-                         .arg(pov_.PixelsTotal()));
+  // The finished render's line comes with its end.
+  if (pov_.CurrentStage() == PovStatus::Stage::Finished)
+    return;
+  status_->setText(QString::fromStdString(ProgressText(pov_)));
+  if (pov_.CurrentStage() == PovStatus::Stage::Rendering)
     progress_->setValue(pov_.Percent());
-    break;
-  case PovStatus::Stage::Finished:
-    break;
-  }
 }
 
 void RenderWindow::ShowElapsed() {

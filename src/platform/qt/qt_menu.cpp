@@ -24,6 +24,12 @@ QtMenu::QtMenu(QMenu *menu, const MenuTemplate &menuTemplate,
 QtMenu::~QtMenu() = default;
 
 QAction *QtMenu::AddCommand(QWidget *menu, const MenuItem &item) {
+  QAction *action = MakeCommand(menu, item);
+  menu->addAction(action);
+  return action;
+}
+
+QAction *QtMenu::MakeCommand(QWidget *menu, const MenuItem &item) {
   auto *action = new QAction(ToQString(item.text), menu);
   // Only checked items are checkable, so that the others show no box.
   action->setCheckable(item.flags & MfChecked);
@@ -37,7 +43,6 @@ QAction *QtMenu::AddCommand(QWidget *menu, const MenuItem &item) {
     if (handler_)
       handler_(command);
   });
-  menu->addAction(action);
   commands_.emplace_back(command, action);
   return action;
 }
@@ -146,6 +151,24 @@ bool QtMenu::RemoveItem(int command) {
     }
   }
   return false;
+}
+
+bool QtMenu::InsertItem(int before, const MenuItem &item) {
+  QAction *next = Action(before);
+  auto *menu =
+      next != nullptr ? qobject_cast<QWidget *>(next->parent()) : nullptr;
+  if (menu == nullptr || item.IsPopup())
+    return false;
+  QAction *action = nullptr;
+  if (item.flags & MfSeparator) {
+    action = new QAction(menu);
+    action->setSeparator(true);
+    commands_.emplace_back(item.command, action);
+  } else {
+    action = MakeCommand(menu, item);
+  }
+  menu->insertAction(next, action);
+  return true;
 }
 
 bool QtMenu::SetItemText(int command, std::string_view text) {

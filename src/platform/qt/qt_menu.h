@@ -38,6 +38,7 @@ public:
   int PopupItemCount(int position) const override;
   bool AppendItem(int position, std::string_view text, int command) override;
   bool RemoveItem(int command) override;
+  bool InsertItem(int before, const MenuItem &item) override;
   bool SetItemText(int command, std::string_view text) override;
 
   QAction *Action(int command) const;
@@ -53,6 +54,8 @@ private:
   void AddItems(QWidget *menu, const std::vector<MenuItem> &items,
                 bool topLevel);
   QAction *AddCommand(QWidget *menu, const MenuItem &item);
+  // A command's action, known by its command but not yet in a menu.
+  QAction *MakeCommand(QWidget *menu, const MenuItem &item);
 
   CommandHandler handler_;
   std::vector<Entry> positions_;

@@ -32,6 +32,8 @@ QMessageBox::StandardButtons ButtonsFor(unsigned style) {
     return QMessageBox::Yes | QMessageBox::No;
   case MbYesNoCancel:
     return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  case MbSaveDiscardCancel:
+    return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   default:
     return QMessageBox::Ok;
   }
@@ -43,6 +45,11 @@ int QtMessageBoxHandler::Show(WindowHandle owner, std::string_view text,
                               std::string_view caption, unsigned style) {
   QMessageBox box(IconFor(style), ToQString(caption), DisplayText(text),
                   ButtonsFor(style), WidgetOf(owner));
+  // Enter saves; Escape and the close box cancel.
+  if ((style & MbButtonMask) == MbSaveDiscardCancel) {
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+  }
   switch (box.exec()) {
   case QMessageBox::Ok:
     return IdOk;
@@ -52,6 +59,10 @@ int QtMessageBoxHandler::Show(WindowHandle owner, std::string_view text,
     return IdYes;
   case QMessageBox::No:
     return IdNo;
+  case QMessageBox::Save:
+    return IdSave;
+  case QMessageBox::Discard:
+    return IdDiscard;
   default:
     return FirstButtonOf(style);
   }

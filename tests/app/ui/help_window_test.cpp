@@ -87,5 +87,22 @@ TEST(HelpWindowTest, SaysSoWhenThePagesAreMissing) {
       help.Window()->Browser()->toPlainText().contains("not installed"));
 }
 
+TEST(HelpWindowTest, EscapeClosesTheHelpAndTheNextTopicOpensItAgain) {
+  QtHelpHandler help(FindHelpDirectory(RunningExecutablePath()));
+  help.Show("tav.hlp", "Accelerators");
+  HelpWindow *window = help.Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // With the focus in the page, as after a click into it.
+  window->Browser()->setFocus();
+  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+
+  help.Show("tav.hlp", "Renderer mode");
+  EXPECT_EQ(help.Window(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->CurrentPage(), "renderer_mode.html");
+}
+
 } // namespace
 } // namespace tav

@@ -15,6 +15,7 @@
 #include "app/program_records.h"
 #include "app/prompt_strings.h"
 #include "app/scene.h"
+#include "app/scene_change.h"
 #include "app/scene_file_io.h"
 #include "app/scene_file_io_impl.h"
 #include "app/state.h"
@@ -225,6 +226,7 @@ TEST_F(MainWindowBasicsTest, EscapeDropsAPendingPointPick) {
   }
 }
 
+// The question comes only when the scene in memory has unsaved changes.
 TEST_F(MainWindowBasicsTest, ASecondStartOpensItsSceneAfterTheQuestion) {
   ScopedSceneFileIo io(MakeSceneFileIo());
   const std::filesystem::path dir = test::MakeTempDirectory();
@@ -234,13 +236,16 @@ TEST_F(MainWindowBasicsTest, ASecondStartOpensItsSceneAfterTheQuestion) {
   ASSERT_TRUE(running.Listen([this](const std::string &path) {
     window_->OpenFromAnotherStart(path);
   }));
-  TheWorld().Link(new Composite); // work that would be lost
+  {
+    ChangeScope change("Create Composite"); // work that would be lost
+    TheWorld().Link(new Composite);
+  }
 
   const struct {
     int answer;
     const char *title;
-  } cases[] = {{IdNo, "TAV: The Demo [UNNAMED.TAV]"},
-               {IdYes, "TAV: The Demo [demo.tav]"}};
+  } cases[] = {{platform::IdCancel, "TAV: The Demo [UNNAMED.TAV] *"},
+               {platform::IdDiscard, "TAV: The Demo [demo.tav]"}};
   for (const auto &c : cases) {
     const std::size_t asked = boxes_.Records().size();
     boxes_.Answer(c.answer);
@@ -248,13 +253,25 @@ TEST_F(MainWindowBasicsTest, ASecondStartOpensItsSceneAfterTheQuestion) {
                     .NotifyRunningInstance(demo.string()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes_.Records().size() > asked; },
                                 10000));
-    EXPECT_EQ(boxes_.Records().back().text,
-              "This will overwrite the scene currently in memory, continue ?");
+    EXPECT_EQ(boxes_.Records().back().text, "Save changes to UNNAMED.TAV ?");
     EXPECT_EQ(boxes_.Records().back().caption, "Open File");
+    EXPECT_EQ(boxes_.Records().back().Buttons(), platform::MbSaveDiscardCancel);
     EXPECT_EQ(window_->windowTitle().toStdString(), c.title);
   }
   EXPECT_EQ(window_->Commands().ScenePath(), demo.string());
   EXPECT_GT(TheWorld().ChildCount(), 5u);
+
+  // The scene just opened has no changes: the next start opens its file at
+  // once.
+  const std::filesystem::path copy = dir / "copy.tav";
+  std::filesystem::copy_file(demo, copy);
+  const std::size_t asked = boxes_.Records().size();
+  ASSERT_TRUE(SingleInstance((dir / "socket").string())
+                  .NotifyRunningInstance(copy.string()));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return window_->Commands().ScenePath() == copy.string(); }, 10000));
+  EXPECT_EQ(window_->windowTitle().toStdString(), "TAV: The Demo [copy.tav]");
+  EXPECT_EQ(boxes_.Records().size(), asked);
   std::filesystem::remove_all(dir);
 }
 

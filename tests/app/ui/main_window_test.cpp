@@ -154,32 +154,34 @@ TEST_F(MainWindowTest, ChildrenFillTheClientArea) {
   EXPECT_EQ(window->Bar().geometry(), QRect(0, h - 25, w, 25));
 }
 
-TEST_F(MainWindowTest, NewOnAnEmptySceneAsksNothing) {
-  // A mark that only the old scene has.
-  TheScene()->UseHaze = true;
+TEST_F(MainWindowTest, NewOnAnUnchangedSceneAsksNothing) {
+  // The libraries loaded go with the old scene.
+  TheWorkSpace()->Libraries().ScanLibraries(
+      std::vector<std::string>{"missing.tex"},
+      TheWorkSpace()->RendererInfoFor(TheScene()->Renderer));
   Commands().Execute(kCmdNew);
   EXPECT_TRUE(boxes.Records().empty());
-  EXPECT_FALSE(TheScene()->UseHaze);
+  const auto &libraries = TheWorkSpace()->Libraries();
+  EXPECT_FALSE(libraries.LibrariesLoaded(libraries.CurrentCategory()));
   EXPECT_EQ(window->windowTitle().toStdString(), "TAV: The Demo [UNNAMED.TAV]");
 }
 
-TEST_F(MainWindowTest, NewOnASceneWithObjectsAsksFirst) {
+TEST_F(MainWindowTest, NewOnAChangedSceneAsksFirst) {
   Add(new Composite);
   TheWorkSpace()->Libraries().ScanLibraries(
       std::vector<std::string>{"missing.tex"},
       TheWorkSpace()->RendererInfoFor(TheScene()->Renderer));
   TheScene()->UseHaze = true;
-  boxes.Answer(IdNo);
+  boxes.Answer(IdCancel);
   Commands().Execute(kCmdNew);
   ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].text,
-            "This will destroy the scene currently in memory, continue ?");
+  EXPECT_EQ(boxes.Records()[0].text, "Save changes to UNNAMED.TAV ?");
   EXPECT_EQ(boxes.Records()[0].caption, "New");
-  EXPECT_EQ(boxes.Records()[0].Buttons(), platform::MbYesNo);
+  EXPECT_EQ(boxes.Records()[0].Buttons(), platform::MbSaveDiscardCancel);
   EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconQuestion);
   EXPECT_TRUE(TheScene()->UseHaze);
 
-  boxes.Answer(IdYes);
+  boxes.Answer(platform::IdDiscard);
   Commands().Execute(kCmdNew);
   EXPECT_FALSE(TheScene()->UseHaze);
   EXPECT_EQ(TheWorld().ChildCount(), 0u);
@@ -668,9 +670,11 @@ TEST(MainWindowCloseTest, UnsavedWorkIsOfferedForSaving) {
     bool chooseFile; // the Save As dialog is answered, else cancelled
     bool closes;
   } cases[] = {
-      {false, 0, false, true},     {true, IdCancel, false, false},
-      {true, IdNo, false, true},   {true, IdYes, true, true},
-      {true, IdYes, false, false},
+      {false, 0, false, true},
+      {true, IdCancel, false, false},
+      {true, platform::IdDiscard, false, true},
+      {true, platform::IdSave, true, true},
+      {true, platform::IdSave, false, false},
   };
   for (const auto &c : cases) {
     ScratchDirectory scratch;
@@ -705,14 +709,14 @@ TEST(MainWindowCloseTest, UnsavedWorkIsOfferedForSaving) {
     ASSERT_EQ(boxes.Records().size(), 1u);
     EXPECT_EQ(boxes.Records()[0].text, "Save changes to UNNAMED.TAV ?");
     EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
-    EXPECT_EQ(boxes.Records()[0].Buttons(), platform::MbYesNoCancel);
-    if (c.answer == IdYes) {
+    EXPECT_EQ(boxes.Records()[0].Buttons(), platform::MbSaveDiscardCancel);
+    if (c.answer == platform::IdSave) {
       ASSERT_EQ(files.Records().size(), 1u);
       EXPECT_EQ(files.Records()[0].kind, platform::FileDialogKind::Save);
       EXPECT_EQ(files.Records()[0].request.fileName, "UNNAMED.TAV");
       EXPECT_EQ(std::filesystem::exists(saved), c.chooseFile);
     }
-    if (c.answer == IdYes && c.chooseFile) {
+    if (c.answer == platform::IdSave && c.chooseFile) {
       EXPECT_EQ(window.windowTitle().toStdString(), "TAV: The Demo [work.tav]");
     }
   }

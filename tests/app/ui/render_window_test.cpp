@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -87,11 +89,15 @@ protected:
     settings.AntiAliasSamples = 81;
   }
 
+  // Until POV-Ray gives its first count; before it, the status line names
+  // no count ("Rendering..." while the first block of a large picture is
+  // traced).
   bool WaitUntilRendering() {
     (void)QTest::qWaitFor(
         [this] {
-          return !window.Running() ||
-                 window.StatusText().startsWith("Rendering:");
+          const QString status = window.StatusText();
+          EXPECT_FALSE(status.contains(" of 0 pixels")) << status.toStdString();
+          return !window.Running() || status.startsWith("Rendering:");
         },
         kRenderTimeout);
     return window.Running();
@@ -148,6 +154,34 @@ TEST_F(RenderWindowTest, AMissingIncludeFileShowsPovRaysError) {
   EXPECT_NE(error.find("no_such_file_here.inc"), std::string::npos) << error;
   EXPECT_NE(error.find("DEMO.pov' line"), std::string::npos) << error;
   EXPECT_FALSE(window.SaveButton()->isEnabled());
+}
+
+// A povray.ini that turns verbose output off leaves POV-Ray without pixel
+// counts, unless the command line turns it on again.
+TEST_F(RenderWindowTest, ALargeRenderCountsItsPixelsWhateverPovrayIniSays) {
+  const fs::path system = "/etc/povray/3.7/povray.ini";
+  std::ifstream in(system);
+  if (!in)
+    GTEST_SKIP() << "no " << system;
+  const fs::path quiet = root_ / "quiet.ini";
+  {
+    std::ofstream out(quiet);
+    out << in.rdbuf() << "\nVerbose=Off\n";
+  }
+  const char *previous = std::getenv("POVINI");
+  const std::string kept = previous != nullptr ? previous : "";
+  setenv("POVINI", quiet.c_str(), 1);
+  MakeRenderLong();
+  RenderFromDialog();
+  EXPECT_TRUE(WaitUntilRendering()) << window.ErrorText().toStdString();
+  EXPECT_TRUE(window.StatusText().startsWith("Rendering: "))
+      << window.StatusText().toStdString();
+  if (previous != nullptr)
+    setenv("POVINI", kept.c_str(), 1);
+  else
+    unsetenv("POVINI");
+  QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
+  ASSERT_TRUE(ended.wait(kRenderTimeout));
 }
 
 TEST_F(RenderWindowTest, CancelStopsTheRunAndAnotherRenderAsksFirst) {

@@ -75,9 +75,8 @@ TEST_F(SceneFilesWindowTest, ASavedSceneOpensAgainWithItsTitle) {
   EXPECT_EQ(moon->AsSphere()->GetTexture().Name(), "Jade");
   EXPECT_EQ(moon->GetLocation(), Vector3(10, 20, 30));
   EXPECT_FALSE(window.Commands().SceneModified());
-  // New asked about the sphere; nothing else was said.
-  ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].caption, "New");
+  // The sphere was saved, so New asked nothing; nothing else was said.
+  EXPECT_TRUE(boxes.Records().empty());
 }
 
 // The name field of a scene file as a reader sees it.
@@ -122,15 +121,14 @@ TEST_F(SceneFilesWindowTest, OpeningAFileOfAnotherKindKeepsTheScene) {
   const std::filesystem::path notes = root_ / "notes.txt";
   std::ofstream(notes) << "Moon rises at nine.\n";
 
-  boxes.Answer(platform::IdYes); // to "overwrite the scene in memory ?"
+  // The scene is saved: Open asks nothing before its dialog.
   files.Choose(notes.string());
   window.MainMenu().Action(kCmdOpen)->trigger();
-  ASSERT_EQ(boxes.Records().size(), 2u);
-  EXPECT_EQ(boxes.Records()[0].caption, "Open File");
-  EXPECT_EQ(boxes.Records()[1].text,
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].text,
             notes.string() + " is not a TAV scene file.");
-  EXPECT_EQ(boxes.Records()[1].caption, "Error");
-  EXPECT_EQ(boxes.Records()[1].Icon(), platform::MbIconExclamation);
+  EXPECT_EQ(boxes.Records()[0].caption, "Error");
+  EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconExclamation);
   ASSERT_EQ(TheScene()->World().ChildCount(), 1u);
   EXPECT_EQ(TheScene()->World().Child(0)->GetName(), "Moon");
   EXPECT_EQ(window.windowTitle().toStdString(), "TAV: The Demo [moon.tav]");

@@ -410,7 +410,8 @@ TEST_F(UndoWindowTest, EveryActionIsUndoneToItsBytesAndRedone) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    boxes.Answer(platform::IdYes);
+    // The scene before holds the unsaved changes of the last case.
+    boxes.Answer(platform::IdDiscard);
     Choose(kCmdNew);
     Populate();
     // The group's frame is turned and moved, so that resetting it shows.
