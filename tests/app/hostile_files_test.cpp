@@ -154,17 +154,19 @@ TEST(HostileFilesTest, EveryReaderTakesItsFileAndRefusesTheOthersAtOnce) {
         continue;
       }
       EXPECT_FALSE(outcome.taken);
-      if (reader.reports)
+      if (reader.reports) {
         EXPECT_NE(outcome.said.find(path.string()), std::string::npos)
             << outcome.said;
+      }
       // The file is left as it was.
       std::error_code error;
-      if (kind == HostileKind::kOversized)
+      if (kind == HostileKind::kOversized) {
         EXPECT_EQ(fs::file_size(path, error), reader.maxBytes + 1);
-      else if (kind == HostileKind::kFifo)
+      } else if (kind == HostileKind::kFifo) {
         EXPECT_TRUE(fs::is_fifo(path, error));
-      else if (kind == HostileKind::kDeviceLink)
+      } else if (kind == HostileKind::kDeviceLink) {
         EXPECT_TRUE(fs::is_symlink(path, error));
+      }
     }
   }
   fs::remove_all(dir);
