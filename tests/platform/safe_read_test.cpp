@@ -119,9 +119,10 @@ TEST_F(SafeReadTest, TheSignatureIsCheckedBeforeTheRestIsRead) {
     const SafeReadResult read = SafeRead(path, signed_);
     EXPECT_EQ(read.failure, c.failure);
     EXPECT_EQ(read.bytes.size(), c.bytesRead);
-    if (c.failure != SafeReadFailure::kNone)
+    if (c.failure != SafeReadFailure::kNone) {
       EXPECT_EQ(read.Message(), "Could not read this file: " + path.string() +
                                     "\n\rIt is not a test file.");
+    }
   }
 }
 
