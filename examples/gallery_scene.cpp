@@ -125,7 +125,8 @@ public:
   bool AddCreatedObjects(std::string &error) {
     const CreationSources sources = GallerySources();
     for (const CreateCommand &command : CreateCommands()) {
-      if (command.page == PageKind::Group && command.id == kLibraryList)
+      if (command.page == PageKind::Group &&
+          command.id == create_button::kLibraryList)
         continue;
       std::unique_ptr<REAL_OBJECT> object =
           BuildObjectAt(command, PointFor(command), sources);

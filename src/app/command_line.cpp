@@ -18,6 +18,7 @@
 #include "export/export_commands.h"
 #include "persistence/scene_file.h"
 #include "persistence/scene_info.h"
+#include "platform/command_arguments.h"
 #include "platform/file_identity.h"
 #include "platform/safe_read.h"
 #include "scene/polyhedral.h"
@@ -114,20 +115,16 @@ bool Flushed(std::ostream &out, std::ostream &err) {
 
 int Info(Words words, std::ostream &out, std::ostream &err) {
   bool json = false;
-  std::optional<std::string_view> file;
-  for (const std::string &word : words) {
-    if (word == "--json" && !json)
-      json = true;
-    else if (!file && !word.starts_with('-'))
-      file = word;
-    else
-      return Usage(err);
-  }
-  if (!file)
+  std::string file;
+  platform::CommandArguments parser("scene file", file);
+  parser.Flag("--json", json, true,
+              platform::CommandArguments::Repeat::Refused);
+  std::string error;
+  if (!parser.Parse(words, error))
     return Usage(err);
 
   ScopedErrorStreamMessages messages(err);
-  const fs::path path(*file);
+  const fs::path path(file);
   platform::SafeReadResult failed;
   std::optional<SceneLoadResult> loaded = LoadSceneFile(path, &failed);
   if (!loaded) {
@@ -148,21 +145,16 @@ int Info(Words words, std::ostream &out, std::ostream &err) {
 }
 
 int Import(Words words, std::ostream &, std::ostream &err) {
-  std::optional<std::string_view> mesh;
-  std::optional<std::string_view> output;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == "-o" && i + 1 < words.size() && !output)
-      output = words[++i];
-    else if (!mesh && !words[i].starts_with('-'))
-      mesh = words[i];
-    else
-      return Usage(err);
-  }
-  if (!mesh || !output)
+  std::string mesh;
+  std::string output;
+  platform::CommandArguments parser("mesh file", mesh);
+  parser.Value("-o", output, platform::CommandArguments::Repeat::Refused);
+  std::string error;
+  if (!parser.Parse(words, error) || output.empty())
     return Usage(err);
 
-  const fs::path meshPath(*mesh);
-  const fs::path outPath(*output);
+  const fs::path meshPath(mesh);
+  const fs::path outPath(output);
   if (platform::IsSameFile(meshPath, outPath)) {
     err << "tav: the output " << outPath.string()
         << " is the mesh file itself; nothing was written\n";

@@ -57,10 +57,6 @@ public:
                               platform::WParam wParam,
                               platform::LParam lParam) override;
 
-  const RendererDirectories &WorkingCopy(RendererIndex renderer) const {
-    return working_[static_cast<std::size_t>(renderer)];
-  }
-
 private:
   void Show(platform::Dialog &dialog);
   void Browse(platform::Dialog &dialog, int edit);

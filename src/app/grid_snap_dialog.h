@@ -13,18 +13,6 @@ class Settings;
 // StoreGridSnapEntries). Help opens "Grid and Snap size".
 const platform::DialogTemplate &GridSnapTemplate();
 
-class GridSnapDialog : public platform::DialogProcedure {
-public:
-  explicit GridSnapDialog(Settings &settings) : settings_(settings) {}
-
-  bool OnInitDialog(platform::Dialog &dialog) override;
-  void OnCommand(platform::Dialog &dialog, int id,
-                 platform::Notification code) override;
-
-private:
-  Settings &settings_;
-};
-
 // Runs the dialog owned by the window; true when OK stored.
 bool RunGridSnapDialog(platform::WindowHandle owner, Settings &settings);
 

@@ -1,14 +1,18 @@
 #include "app/manipulator_settings_dialog.h"
 
+#include "app/entry_fields_dialog.h"
 #include "app/settings_entries.h"
 #include "app/state.h"
-#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
 
-using platform::ControlKind;
 using E = ManipulatorEntries;
+
+constexpr EntryField<E> kFields[] = {
+    {E::kHandleSize, "Manipulator &handle size", 8, &E::handleSize},
+    {E::kHotspotSize, "Manipulator h&otspot size", 26, &E::hotspotSize},
+};
 
 platform::DialogTemplate BuildTemplate() {
   platform::DialogTemplate t;
@@ -16,12 +20,7 @@ platform::DialogTemplate BuildTemplate() {
   t.caption = "Manipulator Settings";
   t.width = 200;
   t.height = 64;
-  t.controls = {
-      {ControlKind::Static, -1, "Manipulator &handle size", 6, 10, 90, 8},
-      {ControlKind::Edit, E::kHandleSize, "", 98, 8, 40, 12},
-      {ControlKind::Static, -1, "Manipulator h&otspot size", 6, 28, 90, 8},
-      {ControlKind::Edit, E::kHotspotSize, "", 98, 26, 40, 12},
-  };
+  AddEntryFields<E>(t.controls, {6, 90, 98, 40}, kFields);
   platform::AddOkCancelHelp(t.controls, 146, 6);
   return t;
 }
@@ -33,38 +32,18 @@ const platform::DialogTemplate &ManipulatorSettingsTemplate() {
   return t;
 }
 
-bool ManipulatorSettingsDialog::OnInitDialog(platform::Dialog &dialog) {
-  const ManipulatorEntries shown = ShownManipulatorEntries(settings_);
-  dialog.SetItemText(E::kHotspotSize, shown.hotspotSize);
-  dialog.SetItemText(E::kHandleSize, shown.handleSize);
-  return true;
-}
-
-void ManipulatorSettingsDialog::OnCommand(platform::Dialog &dialog, int id,
-                                          platform::Notification) {
-  if (platform::CancelOrHelp(dialog, id, "Manipulators"))
-    return;
-  switch (id) {
-  case platform::kIdOk: {
-    const ManipulatorEntries typed{dialog.GetItemText(E::kHandleSize),
-                                   dialog.GetItemText(E::kHotspotSize)};
-    if (const auto refused =
-            StoreManipulatorEntries(typed, settings_, state_)) {
-      platform::RefuseEntry(dialog, refused->field, refused->message);
-      return;
-    }
-    dialog.EndDialog(1);
-    break;
-  }
-  default:
-    break;
-  }
-}
-
 bool RunManipulatorSettingsDialog(platform::WindowHandle owner,
                                   Settings &settings, State &state) {
   state.ManipulatorsChanged = false;
-  ManipulatorSettingsDialog procedure(settings, state);
+  EntryFieldsDialog<E> procedure(
+      kFields, "Manipulators",
+      [&settings] { return ShownManipulatorEntries(settings); },
+      [&settings, &state](platform::Dialog &dialog, const E &typed) {
+        const auto refused = StoreManipulatorEntries(typed, settings, state);
+        if (refused)
+          platform::RefuseEntry(dialog, refused->field, refused->message);
+        return !refused;
+      });
   platform::DialogBox(owner, ManipulatorSettingsTemplate(), procedure);
   return state.ManipulatorsChanged;
 }

@@ -13,20 +13,6 @@ class State;
 // the state's ManipulatorsChanged. Help opens "Manipulators".
 const platform::DialogTemplate &ManipulatorSettingsTemplate();
 
-class ManipulatorSettingsDialog : public platform::DialogProcedure {
-public:
-  ManipulatorSettingsDialog(Settings &settings, State &state)
-      : settings_(settings), state_(state) {}
-
-  bool OnInitDialog(platform::Dialog &dialog) override;
-  void OnCommand(platform::Dialog &dialog, int id,
-                 platform::Notification code) override;
-
-private:
-  Settings &settings_;
-  State &state_;
-};
-
 // Clears ManipulatorsChanged, runs the dialog owned by the window and
 // returns ManipulatorsChanged.
 bool RunManipulatorSettingsDialog(platform::WindowHandle owner,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/toolbox_buttons.h"
 #include "platform/colour_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/window.h"
@@ -27,21 +28,6 @@ enum class ModifyPage {
   GroupModify,
   LightModify
 };
-
-// The buttons of those pages.
-namespace modify_button {
-inline constexpr int kAdd = 310;            // solid modify: union
-inline constexpr int kSubtract = 311;       // solid modify: difference
-inline constexpr int kIntersect = 312;      // solid modify: intersection
-inline constexpr int kSubtractSolid = 340;  // surface modify
-inline constexpr int kIntersectSolid = 341; // surface modify
-inline constexpr int kLibrary = 105;        // group create: "lib..."
-inline constexpr int kPut = 108;            // group create: "put"
-inline constexpr int kJoinSelected = 109;   // group create
-inline constexpr int kRemoveChild = 101;    // group modify
-inline constexpr int kAddChild = 102;       // group modify
-inline constexpr int kSetColour = 110;      // light modify: "set color..."
-} // namespace modify_button
 
 // What the enabled state of a button depends on.
 struct ModifyButtonContext {

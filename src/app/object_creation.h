@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/toolbox_buttons.h"
 #include "app/toolbox_page_table.h"
 #include "export/text_block_category.h"
 #include "geometry/vector3.h"
@@ -43,10 +44,6 @@ struct CreateCommand {
   std::optional<Vector3> scale;
   Placement placement;
 };
-
-// The group page's library list: a line chosen there waits for points as a
-// button does.
-inline constexpr int kLibraryList = 106;
 
 // Every create command, by page.
 std::span<const CreateCommand> CreateCommands();

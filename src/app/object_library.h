@@ -26,8 +26,6 @@ public:
   ObjectLibrary &operator=(const ObjectLibrary &) = delete;
 
   bool Loaded() const { return scene_ != nullptr; }
-  // The library scene; null until one is loaded.
-  Scene *LibraryScene() const { return scene_.get(); }
   // The file the library was read from, where "put" writes it back.
   const std::filesystem::path &Path() const { return path_; }
   // Whether the library file was damaged: only the entries before the

@@ -1,8 +1,6 @@
 #include "app/render_advanced_dialog.h"
 
 #include "app/render_settings.h"
-#include "export/render_dialog_logic.h"
-#include "platform/dialog_common.h"
 
 namespace tav {
 namespace {
@@ -10,6 +8,13 @@ namespace {
 using platform::ControlKind;
 using platform::CsDefault;
 using Advanced = RenderAdvancedDialog;
+using F = AdvancedDialogFields;
+
+constexpr EntryField<F> kFields[] = {
+    {Advanced::kMaxRecursion, "Max. &recursion depth", 6, &F::maxRecursion},
+    {Advanced::kMaxQueue, "Max. &queue size", 26, &F::maxQueue},
+    {Advanced::kShadowTolerance, "&Shadow Tolerance", 46, &F::shadowTolerance},
+};
 
 platform::DialogTemplate BuildTemplate() {
   platform::DialogTemplate t;
@@ -17,18 +22,14 @@ platform::DialogTemplate BuildTemplate() {
   t.caption = "Advanced Scene Settings";
   t.width = 190;
   t.height = 78;
-  t.controls = {
-      {ControlKind::Static, -1, "Max. &recursion depth", 6, 8, 84, 8},
-      {ControlKind::Edit, Advanced::kMaxRecursion, "", 92, 6, 36, 12},
-      {ControlKind::Static, -1, "Max. &queue size", 6, 28, 84, 8},
-      {ControlKind::Edit, Advanced::kMaxQueue, "", 92, 26, 36, 12},
-      {ControlKind::Static, -1, "&Shadow Tolerance", 6, 48, 84, 8},
-      {ControlKind::Edit, Advanced::kShadowTolerance, "", 92, 46, 36, 12},
-      {ControlKind::PushButton, platform::kIdOk, "Ok", 134, 6, 50, 14,
-       CsDefault},
-      {ControlKind::PushButton, platform::kIdCancel, "Cancel", 134, 24, 50, 14},
-      {ControlKind::PushButton, platform::kIdHelp, "&Help", 134, 42, 50, 14},
-  };
+  AddEntryFields<F>(t.controls, {6, 84, 92, 36}, kFields);
+  t.controls.insert(
+      t.controls.end(),
+      {{ControlKind::PushButton, platform::kIdOk, "Ok", 134, 6, 50, 14,
+        CsDefault},
+       {ControlKind::PushButton, platform::kIdCancel, "Cancel", 134, 24, 50,
+        14},
+       {ControlKind::PushButton, platform::kIdHelp, "&Help", 134, 42, 50, 14}});
   return t;
 }
 
@@ -54,36 +55,16 @@ const platform::DialogTemplate &RenderAdvancedDialogTemplate() {
 }
 
 RenderAdvancedDialog::RenderAdvancedDialog(RenderSettings &settings)
-    : settings_(settings) {}
-
-bool RenderAdvancedDialog::OnInitDialog(platform::Dialog &dialog) {
-  const AdvancedDialogFields fields = OpenAdvancedDialog(settings_);
-  dialog.SetItemText(kMaxRecursion, fields.maxRecursion);
-  dialog.SetItemText(kMaxQueue, fields.maxQueue);
-  dialog.SetItemText(kShadowTolerance, fields.shadowTolerance);
-  return true;
-}
-
-void RenderAdvancedDialog::OnCommand(platform::Dialog &dialog, int id,
-                                     platform::Notification) {
-  if (platform::CancelOrHelp(dialog, id, "Advanced render settings"))
-    return;
-  switch (id) {
-  case platform::kIdOk: {
-    const AdvancedDialogField refused = ApplyAdvancedDialog(
-        &dialog, settings_,
-        {dialog.GetItemText(kMaxRecursion), dialog.GetItemText(kMaxQueue),
-         dialog.GetItemText(kShadowTolerance)});
-    if (refused == AdvancedDialogField::None)
-      dialog.EndDialog(1);
-    else
-      dialog.SetFocus(FieldOf(refused));
-    break;
-  }
-  default:
-    break;
-  }
-}
+    : EntryFieldsDialog(
+          kFields, "Advanced render settings",
+          [&settings] { return OpenAdvancedDialog(settings); },
+          [&settings](platform::Dialog &dialog, const F &typed) {
+            const AdvancedDialogField refused =
+                ApplyAdvancedDialog(&dialog, settings, typed);
+            if (refused != AdvancedDialogField::None)
+              dialog.SetFocus(FieldOf(refused));
+            return refused == AdvancedDialogField::None;
+          }) {}
 
 int RunRenderAdvancedDialog(platform::WindowHandle owner,
                             RenderSettings &settings) {

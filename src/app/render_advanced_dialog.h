@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/entry_fields_dialog.h"
+#include "export/render_dialog_logic.h"
 #include "platform/dialog.h"
 
 namespace tav {
@@ -14,20 +16,13 @@ struct RenderSettings;
 // settings".
 const platform::DialogTemplate &RenderAdvancedDialogTemplate();
 
-class RenderAdvancedDialog : public platform::DialogProcedure {
+class RenderAdvancedDialog : public EntryFieldsDialog<AdvancedDialogFields> {
 public:
   static constexpr int kMaxRecursion = 102;
   static constexpr int kMaxQueue = 106;
   static constexpr int kShadowTolerance = 107;
 
   explicit RenderAdvancedDialog(RenderSettings &settings);
-
-  bool OnInitDialog(platform::Dialog &dialog) override;
-  void OnCommand(platform::Dialog &dialog, int id,
-                 platform::Notification code) override;
-
-private:
-  RenderSettings &settings_;
 };
 
 // Runs the dialog owned by the window; -1 when it could not be made.

@@ -82,7 +82,6 @@ public:
   // The scene as it is now is the unchanged state.
   void MarkUnchanged(const Scene &scene);
   bool Changed(const Scene &scene) const;
-  void Forget() { saved_.reset(); }
 
 private:
   struct Fingerprint {

@@ -51,7 +51,8 @@ void ToolboxPage::OnCommand(platform::Dialog &dialog, int id,
   const PageKind kind = KindOfPage(index_);
   if (IsCreatePage(index_)) {
     const CreateCommand *command = FindCreateCommand(kind, id);
-    const bool fromList = kind == PageKind::Group && id == kLibraryList;
+    const bool fromList =
+        kind == PageKind::Group && id == create_button::kLibraryList;
     const bool started = fromList
                              ? code == platform::Notification::SelectionChanged
                              : code == platform::Notification::Clicked;
@@ -137,9 +138,9 @@ bool ToolboxPage::RunModifyButton(platform::Dialog &dialog, int id) {
                         &dialog,
                         platform::MainWindow(),
                         [&dialog](const std::vector<std::string> &names) {
-                          dialog.ResetContent(kLibraryList);
+                          dialog.ResetContent(create_button::kLibraryList);
                           for (const std::string &name : names)
-                            dialog.AddString(kLibraryList, name);
+                            dialog.AddString(create_button::kLibraryList, name);
                         }};
   return RunModifyCommand(*page, id, context);
 }
@@ -179,7 +180,7 @@ ToolboxPage::ChooseImageFile(platform::Dialog &dialog) {
 // The library object of the list's chosen line: line i is child i of the
 // library's world.
 REAL_OBJECT *ToolboxPage::ChosenLibraryObject(platform::Dialog &dialog) {
-  const int line = dialog.CurrentSelection(kLibraryList);
+  const int line = dialog.CurrentSelection(create_button::kLibraryList);
   return line < 0 ? nullptr
                   : state_.library.Entry(static_cast<std::size_t>(line));
 }

@@ -12,6 +12,15 @@ constexpr ToolboxPageKind kKinds[kPageKindCount] = {
     {PageKind::Light, "Light", "CreateLight", "ModifyLight"},
 };
 
+// Kind k's radio button is kFirstKindRadio + k: row k is kind k.
+constexpr bool KindsInOrder() {
+  for (int k = 0; k < kPageKindCount; ++k)
+    if (static_cast<int>(kKinds[k].kind) != k || kKinds[k].caption.empty())
+      return false;
+  return true;
+}
+static_assert(KindsInOrder(), "a toolbox kind is missing or out of order");
+
 } // namespace
 
 std::span<const ToolboxPageKind> ToolboxPageKinds() { return kKinds; }

@@ -23,6 +23,14 @@ inline constexpr int kFirstKindRadio = 100;
 inline constexpr int kCreateRadio = 106;
 inline constexpr int kModifyRadio = 107;
 inline constexpr int kSeparatorLine = 200;
+// A kind added to PageKind gets its radio button only when the ids of the
+// kinds, Create, Modify and the line stay apart.
+static_assert(static_cast<int>(PageKind::Light) + 1 == kPageKindCount,
+              "kPageKindCount counts the PageKind values");
+static_assert(kFirstKindRadio + kPageKindCount <= kCreateRadio,
+              "the last kind's radio button takes the id of Create");
+static_assert(kCreateRadio < kModifyRadio && kModifyRadio < kSeparatorLine,
+              "the selector's ids collide");
 
 // One kind: its radio caption and the template names of its two pages.
 struct ToolboxPageKind {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/toolbox_buttons.h"
 #include "app/toolbox_page_table.h"
 
 namespace tav {
@@ -17,38 +18,14 @@ constexpr int kPageWidth = 60;
 constexpr int kPageHeight = 120;
 constexpr int kButtonHeight = 10;
 
-// A column of owner-drawn buttons from the top of the page; captions in
-// brackets or parentheses are disabled.
-struct Button {
-  int id;
-  std::string_view caption;
-};
+constexpr int kGap = 2;
 
 bool IsPlaceholder(std::string_view caption) {
   return !caption.empty() && (caption.front() == '[' || caption.front() == '(');
 }
 
-void AddColumn(platform::DialogTemplate &t, int top,
-               std::initializer_list<Button> buttons) {
-  int y = top;
-  for (const Button &b : buttons) {
-    t.controls.push_back({ControlKind::OwnerDrawButton, b.id,
-                          std::string(b.caption), 2, y, t.width - 4,
-                          kButtonHeight,
-                          IsPlaceholder(b.caption) ? CsDisabled : 0u});
-    y += kButtonHeight;
-  }
-}
-
-// A disabled label with its disabled scroll bar below it.
-void AddSlider(platform::DialogTemplate &t, int id, std::string_view label,
-               int y) {
-  t.controls.push_back({ControlKind::Static, -1, std::string(label), 2, y,
-                        t.width - 4, 8, CsDisabled});
-  t.controls.push_back(
-      {ControlKind::ScrollBar, id, "", 2, y + 9, t.width - 4, 9, CsDisabled});
-}
-
+// The page's controls as its rows of the button table lay them out, from
+// the top down.
 platform::DialogTemplate Page(int index) {
   platform::DialogTemplate t;
   t.name = std::string(PageTemplateName(index));
@@ -56,98 +33,51 @@ platform::DialogTemplate Page(int index) {
                                                                : kPageWidth;
   t.height = kPageHeight;
   t.child = true;
-  switch (index) {
-  case PageIndex(PageKind::Solid, kCreateValue):
-    AddColumn(t, 2,
-              {{105, "Sphere"},
-               {102, "Cone"},
-               {103, "Cylinder"},
-               {104, "Torus"},
-               {113, "Paraboloid"},
-               {106, "Disc"},
-               {107, "Box"},
-               {109, "polynomial..."},
-               {108, "[Polygon]"},
-               {110, "[Sweep]"},
-               {111, "[Lathed]"}});
-    break;
-  case PageIndex(PageKind::Solid, kModifyValue):
-    AddColumn(t, 2,
-              {{310, "Add"},
-               {311, "Subtract"},
-               {312, "Intersect"},
-               {313, "[Meld to blob]"}});
-    break;
-  case PageIndex(PageKind::Surface, kCreateValue):
-    AddColumn(t, 2,
-              {{150, "BiCubic Bezier"},
-               {151, "Heightfield..."},
-               {152, "[Sm. triangle]"},
-               {153, "[Sweep...]"},
-               {154, "[I.Heightfield...]"},
-               {155, "[BiCubic NURBS]"},
-               {156, "(procedural..)"}});
-    break;
-  case PageIndex(PageKind::Surface, kModifyValue):
-    AddColumn(t, 2,
-              {{340, "Subtract solid"},
-               {341, "Intersect w. solid"},
-               {342, "[Connect...]"},
-               {343, "[Insert edge...]"},
-               {344, "[Smooth...]"},
-               {345, "[Straighten..]"}});
-    break;
-  case PageIndex(PageKind::Wire, kCreateValue):
-    AddColumn(t, 2,
-              {{104, "Cubic Bezier"},
-               {180, "[Line]"},
-               {105, "[Arc]"},
-               {106, "(p. curve...)"},
-               {107, "[Quadratic nurbs]"},
-               {108, "[Cubic nurbs]"}});
-    break;
-  case PageIndex(PageKind::Wire, kModifyValue):
-    AddColumn(t, 2,
-              {{101, "[Join...]"}, {102, "[Split...]"}, {103, "[Reverse]"}});
-    break;
-  case PageIndex(PageKind::Group, kCreateValue):
-    AddColumn(t, 2, {{104, "Custom..."}});
-    t.controls.push_back(
-        {ControlKind::PushButton, 105, "lib...", 2, 14, 27, 12});
-    t.controls.push_back({ControlKind::PushButton, 108, "put", 31, 14, 27, 12});
-    t.controls.push_back({ControlKind::ListBox, 106, "", 2, 28, 56, 40});
-    AddColumn(t, 70,
-              {{109, "Join selected"},
-               {110, "[Array...]"},
-               {111, "[Copy on path...]"},
-               {112, "[Gridded...]"},
-               {113, "[Text...]"}});
-    break;
-  case PageIndex(PageKind::Group, kModifyValue):
-    AddColumn(t, 2,
-              {{101, "Remove child"}, {102, "Add child"}, {103, "[explode]"}});
-    break;
-  case PageIndex(PageKind::Camera, kCreateValue):
-    AddColumn(t, 2, {{101, "Tele"}, {102, "Standard"}, {103, "Wide"}});
-    break;
-  case PageIndex(PageKind::Camera, kModifyValue):
-    AddSlider(t, 101, "dolly", 2);
-    AddSlider(t, 102, "roll", 22);
-    AddSlider(t, 103, "zoom", 42);
-    break;
-  case PageIndex(PageKind::Light, kCreateValue):
-    // The spot light is made here too, so its button is no placeholder.
-    AddColumn(t, 2,
-              {{101, "Omni"}, {102, "Spot"}, {103, "[Area]"}, {104, "[Tube]"}});
-    break;
-  case PageIndex(PageKind::Light, kModifyValue):
-    t.controls.push_back(
-        {ControlKind::PushButton, 110, "set color...", 2, 2, 56, 12});
-    AddSlider(t, 111, "angle", 16);
-    AddSlider(t, 112, "int.", 36);
-    break;
-  default:
-    break;
+  const int x = kGap;
+  const int width = t.width - 2 * kGap;
+  const int halfWidth = (width - kGap) / 2;
+  int y = kGap;
+  bool afterButton = false;
+  bool rightHalf = false;
+  for (const ToolboxButton &row : ToolboxButtonsOf(index)) {
+    const std::string caption(row.caption);
+    if (row.control != ToolboxControl::Button && afterButton)
+      y += kGap;
+    afterButton = false;
+    switch (row.control) {
+    case ToolboxControl::Button:
+      t.controls.push_back({ControlKind::OwnerDrawButton, row.id, caption, x, y,
+                            width, kButtonHeight,
+                            IsPlaceholder(row.caption) ? CsDisabled : 0u});
+      y += kButtonHeight;
+      afterButton = true;
+      break;
+    case ToolboxControl::PushButton:
+      t.controls.push_back(
+          {ControlKind::PushButton, row.id, caption, x, y, width, 12});
+      y += 12 + kGap;
+      break;
+    case ToolboxControl::HalfButton:
+      t.controls.push_back({ControlKind::PushButton, row.id, caption,
+                            rightHalf ? x + halfWidth + kGap : x, y, halfWidth,
+                            12});
+      if (rightHalf)
+        y += 12 + kGap;
+      rightHalf = !rightHalf;
+      break;
+    case ToolboxControl::List:
+      t.controls.push_back(
+          {ControlKind::ListBox, row.id, caption, x, y, width, 40});
+      y += 40 + kGap;
+      break;
+    case ToolboxControl::Slider:
+      t.controls.push_back(
+          {ControlKind::Static, -1, caption, x, y, width, 8, CsDisabled});
+      t.controls.push_back(
+          {ControlKind::ScrollBar, row.id, "", x, y + 9, width, 9, CsDisabled});
+      y += 18 + kGap;
+      break;
+    }
   }
   return t;
 }

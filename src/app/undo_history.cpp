@@ -76,10 +76,6 @@ void UndoHistory::Clear() {
   ++clearings_;
 }
 
-std::size_t UndoHistory::RedoCount() const {
-  return entries_.empty() ? 0 : entries_.size() - 1 - cursor_;
-}
-
 std::size_t UndoHistory::Bytes() const {
   std::size_t total = 0;
   for (const Entry &entry : entries_)

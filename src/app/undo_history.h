@@ -69,7 +69,6 @@ public:
 
   // The changes that can be undone and the bytes of all states kept.
   std::size_t UndoCount() const { return cursor_; }
-  std::size_t RedoCount() const;
   std::size_t Bytes() const;
 
 private:

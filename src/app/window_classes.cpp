@@ -13,23 +13,18 @@ void RegisterProgramWindowClasses() {
   namespace cursors = platform::cursor_names;
   const std::string arrow(cursors::kArrow);
   const platform::WindowClass classes[] = {
-      {std::string(platform::kAppTitle), StockBrush::LightGray, arrow, false},
-      {"Viewport", StockBrush::White, arrow, false},
-      {"Toolbox", StockBrush::LightGray, arrow, false},
-      {"Viewing Area", StockBrush::White, arrow, false},
-      {"MessageBar", StockBrush::White, arrow, false},
+      {std::string(platform::kAppTitle), StockBrush::LightGray, arrow},
+      {"Viewport", StockBrush::White, arrow},
+      {"Toolbox", StockBrush::LightGray, arrow},
+      {"Viewing Area", StockBrush::White, arrow},
+      {"MessageBar", StockBrush::White, arrow},
       {"PositionControlWindow", StockBrush::Hollow,
-       std::string(cursors::kPosition), true},
+       std::string(cursors::kPosition)},
       {"VertexPositionControlWindow", StockBrush::Hollow,
-       std::string(cursors::kVertexPosition), true},
+       std::string(cursors::kVertexPosition)},
       {"RotationControlWindow", StockBrush::Hollow,
-       std::string(cursors::kRotate), true},
-      {"ScaleControlWindow", StockBrush::Hollow, std::string(cursors::kScale),
-       true},
-      {"RadiusControlWindow", StockBrush::Hollow,
-       std::string(cursors::kSizeNeSw), true},
-      {"ShearControlWindow", StockBrush::Hollow, std::string(cursors::kUpArrow),
-       true},
+       std::string(cursors::kRotate)},
+      {"ScaleControlWindow", StockBrush::Hollow, std::string(cursors::kScale)},
   };
   for (const platform::WindowClass &windowClass : classes)
     platform::RegisterWindowClass(windowClass);

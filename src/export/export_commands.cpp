@@ -17,6 +17,7 @@
 #include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "persistence/scene_file.h"
+#include "platform/command_arguments.h"
 #include "platform/file_identity.h"
 #include "platform/program_start.h"
 #include "platform/safe_write.h"
@@ -34,29 +35,17 @@ constexpr int kWrongUse = 2;
 constexpr std::string_view kRenderUsage =
     "usage: tav render SCENE.tav [-o IMAGE] [-w W] [-h H]";
 
-// The value after an option, or false when the option is the last word.
-bool TakeValue(std::span<const std::string> arguments, std::size_t &i,
-               std::string &value, std::string &error) {
-  if (i + 1 >= arguments.size()) {
-    error = "option " + arguments[i] + " needs a value";
-    return false;
-  }
-  value = arguments[++i];
-  return true;
-}
-
-bool TakeSize(std::span<const std::string> arguments, std::size_t &i,
-              std::optional<std::uint16_t> &size, std::string &error) {
-  std::string value;
-  if (!TakeValue(arguments, i, value, error))
-    return false;
-  const std::optional<std::uint16_t> number = ReadUnsignedField(value);
-  if (!number || *number == 0) {
-    error = "not an image size: " + value;
-    return false;
-  }
-  size = number;
-  return true;
+// The value of -w or -h: a pixel count above 0.
+platform::CommandArguments::Take TakeSize(std::optional<std::uint16_t> &size) {
+  return [&size](const std::string &value, std::string &error) {
+    const std::optional<std::uint16_t> number = ReadUnsignedField(value);
+    if (!number || *number == 0) {
+      error = "not an image size: " + value;
+      return false;
+    }
+    size = number;
+    return true;
+  };
 }
 
 // The scene file's name without directory.
@@ -155,68 +144,30 @@ std::string ExportCommandForm() {
 
 bool ParseExportArguments(std::span<const std::string> arguments,
                           ExportOptions &options, std::string &error) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string &word = arguments[i];
-    if (word == "-r") {
-      std::string name;
-      if (!TakeValue(arguments, i, name, error))
-        return false;
-      RendererIndex renderer = RendererIndex::POV;
-      if (!ParseRendererName(name, renderer)) {
-        error = "unknown renderer: " + name;
-        return false;
-      }
-      options.renderer = renderer;
-    } else if (word == "-o") {
-      if (!TakeValue(arguments, i, options.output, error))
-        return false;
-    } else if (word == "--no-batch") {
-      options.writeBatch = false;
-    } else if (!word.empty() && word[0] == '-') {
-      error = "unknown option: " + word;
-      return false;
-    } else if (options.scenePath.empty()) {
-      options.scenePath = word;
-    } else {
-      error = "more than one scene file: " + word;
+  const auto takeRenderer = [&options](const std::string &name,
+                                       std::string &error) {
+    RendererIndex renderer = RendererIndex::POV;
+    if (!ParseRendererName(name, renderer)) {
+      error = "unknown renderer: " + name;
       return false;
     }
-  }
-  if (options.scenePath.empty()) {
-    error = "no scene file given";
-    return false;
-  }
-  return true;
+    options.renderer = renderer;
+    return true;
+  };
+  platform::CommandArguments parser("scene file", options.scenePath);
+  parser.Value("-r", takeRenderer)
+      .Value("-o", options.output)
+      .Flag("--no-batch", options.writeBatch, false);
+  return parser.Parse(arguments, error);
 }
 
 bool ParseRenderArguments(std::span<const std::string> arguments,
                           RenderOptions &options, std::string &error) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string &word = arguments[i];
-    if (word == "-o") {
-      if (!TakeValue(arguments, i, options.output, error))
-        return false;
-    } else if (word == "-w") {
-      if (!TakeSize(arguments, i, options.width, error))
-        return false;
-    } else if (word == "-h") {
-      if (!TakeSize(arguments, i, options.height, error))
-        return false;
-    } else if (!word.empty() && word[0] == '-') {
-      error = "unknown option: " + word;
-      return false;
-    } else if (options.scenePath.empty()) {
-      options.scenePath = word;
-    } else {
-      error = "more than one scene file: " + word;
-      return false;
-    }
-  }
-  if (options.scenePath.empty()) {
-    error = "no scene file given";
-    return false;
-  }
-  return true;
+  platform::CommandArguments parser("scene file", options.scenePath);
+  parser.Value("-o", options.output)
+      .Value("-w", TakeSize(options.width))
+      .Value("-h", TakeSize(options.height));
+  return parser.Parse(arguments, error);
 }
 
 int ExportSceneCommand(Scene &scene, const ExportOptions &options,

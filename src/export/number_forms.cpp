@@ -71,28 +71,14 @@ void CheckFinite(std::ostream &out, std::initializer_list<double> values) {
   }
 }
 
-} // namespace
-
 char *FormatComponent(char *first, double value) {
   if (std::fabs(value) < kComponentNoise)
     return Put(first, "0");
   return General(first, value, kComponentDigits);
 }
 
-char *FormatNumber(char *first, double value) {
-  return General(first, value, kNumberDigits);
-}
-
-char *FormatInteger(char *first, long long value) {
-  return std::to_chars(first, first + kMaxNumberChars, value).ptr;
-}
-
 char *FormatUnsigned(char *first, unsigned long long value) {
   return std::to_chars(first, first + kMaxNumberChars, value).ptr;
-}
-
-char *FormatVector(char *first, float x, float y, float z) {
-  return Triple(first, x, y, z, FormatComponent);
 }
 
 char *FormatAngles(char *first, float x, float y, float z) {
@@ -114,16 +100,26 @@ NumberText NumberFormText(double value) {
   return Text([&](char *p) { return FormatNumber(p, value); });
 }
 
-NumberText VectorText(float x, float y, float z) {
-  return Text([&](char *p) { return FormatVector(p, x, y, z); });
-}
-
 NumberText AnglesText(float x, float y, float z) {
   return Text([&](char *p) { return FormatAngles(p, x, y, z); });
 }
 
 NumberText ColourText(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return Text([&](char *p) { return FormatColour(p, r, g, b); });
+}
+
+} // namespace
+
+char *FormatNumber(char *first, double value) {
+  return General(first, value, kNumberDigits);
+}
+
+char *FormatVector(char *first, float x, float y, float z) {
+  return Triple(first, x, y, z, FormatComponent);
+}
+
+NumberText VectorText(float x, float y, float z) {
+  return Text([&](char *p) { return FormatVector(p, x, y, z); });
 }
 
 void WriteComponent(std::ostream &out, double value) {
@@ -133,9 +129,6 @@ void WriteComponent(std::ostream &out, double value) {
 void WriteNumber(std::ostream &out, double value) {
   CheckFinite(out, {value});
   Write(out, NumberFormText(value));
-}
-void WriteInteger(std::ostream &out, long long value) {
-  Write(out, Text([&](char *p) { return FormatInteger(p, value); }));
 }
 void WriteUnsigned(std::ostream &out, unsigned long long value) {
   Write(out, Text([&](char *p) { return FormatUnsigned(p, value); }));
@@ -162,12 +155,6 @@ void WriteColour(std::ostream &out, std::uint8_t r, std::uint8_t g,
 void AppendComponent(std::string &out, double value) {
   out += ComponentText(value).View();
 }
-void AppendNumber(std::string &out, double value) {
-  out += NumberFormText(value).View();
-}
-void AppendInteger(std::string &out, long long value) {
-  out += Text([&](char *p) { return FormatInteger(p, value); }).View();
-}
 void AppendUnsigned(std::string &out, unsigned long long value) {
   out += Text([&](char *p) { return FormatUnsigned(p, value); }).View();
 }
@@ -176,16 +163,6 @@ void AppendVector(std::string &out, float x, float y, float z) {
 }
 void AppendVector(std::string &out, const Vector3 &v) {
   out += VectorText(v).View();
-}
-void AppendAngles(std::string &out, float x, float y, float z) {
-  out += AnglesText(x, y, z).View();
-}
-void AppendAngles(std::string &out, const Vector3 &v) {
-  out += AnglesText(v).View();
-}
-void AppendColour(std::string &out, std::uint8_t r, std::uint8_t g,
-                  std::uint8_t b) {
-  out += ColourText(r, g, b).View();
 }
 
 } // namespace tav

@@ -47,30 +47,17 @@ private:
 
 // Low-level writers: each writes at first, needs kMaxNumberChars bytes (a
 // vector form 3 * kMaxNumberChars + 8) and returns the end of its text.
-char *FormatComponent(char *first, double value);
 char *FormatNumber(char *first, double value);
-char *FormatInteger(char *first, long long value);
-char *FormatUnsigned(char *first, unsigned long long value);
 char *FormatVector(char *first, float x, float y, float z);
-char *FormatAngles(char *first, float x, float y, float z);
-char *FormatColour(char *first, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
-NumberText ComponentText(double value);
-NumberText NumberFormText(double value);
 NumberText VectorText(float x, float y, float z);
 inline NumberText VectorText(const Vector3 &v) {
   return VectorText(v.x, v.y, v.z);
 }
-NumberText AnglesText(float x, float y, float z);
-inline NumberText AnglesText(const Vector3 &v) {
-  return AnglesText(v.x, v.y, v.z);
-}
-NumberText ColourText(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 // Stream writers, used by every exporter.
 void WriteComponent(std::ostream &out, double value);
 void WriteNumber(std::ostream &out, double value);
-void WriteInteger(std::ostream &out, long long value);
 void WriteUnsigned(std::ostream &out, unsigned long long value);
 void WriteVector(std::ostream &out, float x, float y, float z);
 void WriteVector(std::ostream &out, const Vector3 &v);
@@ -81,14 +68,8 @@ void WriteColour(std::ostream &out, std::uint8_t r, std::uint8_t g,
 
 // String writers: append to the caller's text.
 void AppendComponent(std::string &out, double value);
-void AppendNumber(std::string &out, double value);
-void AppendInteger(std::string &out, long long value);
 void AppendUnsigned(std::string &out, unsigned long long value);
 void AppendVector(std::string &out, float x, float y, float z);
 void AppendVector(std::string &out, const Vector3 &v);
-void AppendAngles(std::string &out, float x, float y, float z);
-void AppendAngles(std::string &out, const Vector3 &v);
-void AppendColour(std::string &out, std::uint8_t r, std::uint8_t g,
-                  std::uint8_t b);
 
 } // namespace tav

@@ -58,9 +58,4 @@ void CONTROL::DrawManipulators(CANVAS &canvas, platform::DeviceContext *dc,
     manipulator->Draw(canvas, dc, mode, width);
 }
 
-void CONTROL::DeleteManipulatorRepresentations() {
-  for (auto &manipulator : manipulators_)
-    manipulator->DeleteRepresentations();
-}
-
 } // namespace tav

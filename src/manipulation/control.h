@@ -68,7 +68,6 @@ public:
   void ProjectManipulators(CANVAS &canvas);
   void DrawManipulators(CANVAS &canvas, platform::DeviceContext *dc,
                         DrawMode mode, int width);
-  void DeleteManipulatorRepresentations();
 
   BASE3D *Object() const { return object_; }
   std::span<const std::unique_ptr<MANIPULATOR>> Manipulators() const {

@@ -125,11 +125,6 @@ void MANIPULATOR::Transform(const Matrix4 &m) {
     rep->TransformAll(m);
 }
 
-void MANIPULATOR::DeleteRepresentations() {
-  representations_.clear();
-  built_ = false;
-}
-
 void MANIPULATOR::BeginDrag(const Vector3 &p) {
   dragStart_ = p;
   dragPrevious_ = p;

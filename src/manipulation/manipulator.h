@@ -72,7 +72,6 @@ public:
   void Translate(const Vector3 &offset);
   void Scale(const Vector3 &factors);
   void Transform(const Matrix4 &m);
-  void DeleteRepresentations();
 
   void BeginDrag(const Vector3 &p);
   // Projects the representations into the canvas's cache.

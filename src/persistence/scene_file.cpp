@@ -10,6 +10,7 @@
 #include "app/scene.h"
 #include "persistence/scene_writer.h"
 #include "platform/message_box.h"
+#include "platform/remaining_bytes.h"
 #include "platform/safe_write.h"
 #include "platform/window.h"
 
@@ -48,21 +49,6 @@ void ReadToEnd(Read read, std::uintmax_t expected, ReadBuffer &bytes) {
     want = kBlock;
   }
   bytes.resize(size);
-}
-
-// The bytes that remain in a stream from where it stands, 0 when it cannot
-// tell.
-std::uintmax_t RemainingBytes(std::istream &in) {
-  std::streambuf *buffer = in.rdbuf();
-  if (buffer == nullptr)
-    return 0;
-  const std::streampos here =
-      buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-  if (here == std::streampos(-1))
-    return 0;
-  const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
-  buffer->pubseekpos(here, std::ios::in);
-  return end > here ? static_cast<std::uintmax_t>(end - here) : 0;
 }
 
 } // namespace
@@ -113,7 +99,7 @@ SceneLoadResult LoadScene(std::istream &in, std::string_view fileName) {
   ReadBuffer bytes(kSceneFileReadRules.signature.size());
   bytes.resize(read(bytes.data(), bytes.size()));
   if (HasSceneSignature(bytes))
-    ReadToEnd(read, RemainingBytes(in), bytes);
+    ReadToEnd(read, platform::RemainingBytes(in), bytes);
   return LoadScene(std::span<const std::uint8_t>(bytes), fileName);
 }
 

@@ -28,12 +28,6 @@ void RegisterWindowClass(const WindowClass &windowClass) {
     Classes().push_back(windowClass);
 }
 
-std::optional<WindowClass> FindWindowClass(std::string_view name) {
-  if (const WindowClass *found = Find(name))
-    return *found;
-  return std::nullopt;
-}
-
 StockBrush ClassBackground(std::string_view name) {
   const WindowClass *found = Find(name);
   return found ? found->background : StockBrush::White;

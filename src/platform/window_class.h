@@ -9,18 +9,16 @@
 namespace tav::platform {
 
 // What windows of one class share: the brush that erases them before they
-// paint, their cursor (a name of cursor.h) and whether they get double
-// clicks. Changing a class changes every window of it.
+// paint and their cursor (a name of cursor.h). Changing a class changes
+// every window of it.
 struct WindowClass {
   std::string name;
   StockBrush background = StockBrush::White;
   std::string cursor = "Arrow";
-  bool doubleClicks = false;
 };
 
 // Registers or replaces a class.
 void RegisterWindowClass(const WindowClass &windowClass);
-std::optional<WindowClass> FindWindowClass(std::string_view name);
 
 // The background of a class; white for classes never registered.
 StockBrush ClassBackground(std::string_view name);

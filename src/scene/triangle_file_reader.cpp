@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/piece_workers.h"
+#include "platform/remaining_bytes.h"
 
 // fast_float (Debian's libfast-float-dev) parses the numbers faster than the
 // standard library; both give the correctly rounded float.
@@ -221,21 +222,6 @@ void Fill(Batch &batch, const Batch *before, std::istream &in, bool &atEnd,
                 batch.pieces, batch.pieceCount);
 }
 
-// The bytes that remain in a stream from where it stands, 0 when it cannot
-// tell.
-std::uintmax_t RemainingBytes(std::istream &in) {
-  std::streambuf *buffer = in.rdbuf();
-  if (buffer == nullptr)
-    return 0;
-  const std::streampos here =
-      buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-  if (here == std::streampos(-1))
-    return 0;
-  const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
-  buffer->pubseekpos(here, std::ios::in);
-  return end > here ? static_cast<std::uintmax_t>(end - here) : 0;
-}
-
 // The triangles of a batch.
 std::size_t TrianglesOf(const Batch &batch) {
   std::size_t corners = 0;
@@ -319,7 +305,7 @@ TriangleFileResult ReadTriangleFile(std::istream &in,
   const std::size_t batchBytes = std::clamp<std::size_t>(
       std::size_t{threads} * kPiecesPerThread * pieceBytes,
       2 * (kMaxTriangleLineLength + 1), kMaxBatchBytes);
-  const std::uintmax_t remaining = RemainingBytes(in);
+  const std::uintmax_t remaining = platform::RemainingBytes(in);
   const auto stopAtBadLine = [&] {
     result.status = Status::kBadLine;
     result.badTriangle = static_cast<std::uint32_t>(triangles.size() + 1);

@@ -64,6 +64,34 @@ expect 0 out "tav " -- "$tav" --version
 expect 2 err "tav: unknown option: --geometry" -- "$tav" --geometry
 expect 2 err "is neither a command nor a file" -- "$tav" exprot s.tav
 expect 1 err "the modeller needs a display" -- "$tav"
+# Wrong arguments of every command: status 2 and the command's usage or
+# the mistake.
+expect 2 err "usage: tav [SCENE.tav]" -- "$tav" info
+expect 2 err "usage: tav [SCENE.tav]" -- "$tav" info --json --json s.tav
+expect 2 err "usage: tav [SCENE.tav]" -- "$tav" info s.tav cut.tav
+expect 2 err "usage: tav [SCENE.tav]" -- "$tav" info --xml s.tav
+expect 2 err "usage: tav [SCENE.tav]" -- "$tav" import passwd
+expect 2 err "usage: tav [SCENE.tav]" -- "$tav" import passwd -o
+expect 2 err "usage: tav [SCENE.tav]" -- "$tav" import passwd -o a -o b
+expect 2 err "tav export: no scene file given" -- "$tav" export
+expect 2 err "tav export: unknown renderer: mega" -- "$tav" export s.tav -r mega
+expect 2 err "tav export: option -o needs a value" -- "$tav" export s.tav -o
+expect 2 err "tav export: more than one scene file: cut.tav" -- \
+  "$tav" export s.tav cut.tav
+expect 2 err "usage: tav export SCENE.tav" -- "$tav" export s.tav -x
+expect 2 err "tav render: not an image size: 0" -- "$tav" render s.tav -w 0
+expect 2 err "tav render: option -h needs a value" -- "$tav" render s.tav -h
+expect 2 err "tav render: unknown option: --size" -- \
+  "$tav" render s.tav --size 20x20
+expect 2 err "usage: tav render SCENE.tav" -- "$tav" render
+expect 2 err "usage: tav snapshot SCENE.tav" -- "$tav" snapshot s.tav
+expect 2 err "usage: tav snapshot SCENE.tav" -- \
+  "$tav" snapshot s.tav -o p.png --size 10x10
+expect 2 err "usage: tav snapshot SCENE.tav" -- \
+  "$tav" snapshot s.tav -o p.png --background red
+expect 2 err "usage: tav snapshot SCENE.tav" -- \
+  "$tav" snapshot s.tav cut.tav -o p.png
+expect 2 err "usage: tav snapshot SCENE.tav" -- "$tav" snapshot -o p.png
 expect 1 err "the modeller needs a display" -- "$tav" s.tav
 expect 1 err "No space left on device" -- sh -c "'$tav' info s.tav > /dev/full"
 expect 1 err "No space left on device" -- sh -c "'$tav' --version > /dev/full"

@@ -8,11 +8,13 @@
 
 #include "app/mode_palette.h"
 #include "app/modify_button_states.h"
+#include "app/modify_commands.h"
 #include "app/object_creation.h"
 #include "app/page_button_caption.h"
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "app/state.h"
+#include "app/toolbox_buttons.h"
 #include "app/toolbox_page_table.h"
 #include "app/toolbox_templates.h"
 #include "platform/recording_device_context.h"
@@ -250,6 +252,65 @@ TEST(ToolboxTemplatesTest, PagesOfferTheirCreateCommands) {
     for (const platform::ControlTemplate &c : page.controls)
       if (!c.text.empty() && (c.text.front() == '[' || c.text.front() == '(')) {
         EXPECT_NE(c.style & platform::CsDisabled, 0u) << c.text;
+      }
+  }
+}
+
+// The pages are laid out from the button table: every control with an id
+// on a page has exactly one row of that page, with its caption, and every
+// row exactly one control.
+TEST(ToolboxTemplatesTest, EveryPageControlHasOneRowAndEveryRowOneControl) {
+  std::size_t rows = 0;
+  for (int index = 0; index < kToolboxPageCount; ++index) {
+    const platform::DialogTemplate &page = ToolboxPageTemplate(index);
+    const std::span<const ToolboxButton> own = ToolboxButtonsOf(index);
+    rows += own.size();
+    for (const platform::ControlTemplate &c : page.controls) {
+      if (c.id == -1)
+        continue;
+      const auto matches =
+          std::count_if(own.begin(), own.end(), [&](const ToolboxButton &row) {
+            return row.id == c.id;
+          });
+      EXPECT_EQ(matches, 1) << page.name << " " << c.id;
+    }
+    for (const ToolboxButton &row : own) {
+      EXPECT_EQ(row.page, index);
+      const auto matches = std::count_if(
+          page.controls.begin(), page.controls.end(),
+          [&](const platform::ControlTemplate &c) { return c.id == row.id; });
+      ASSERT_EQ(matches, 1) << page.name << " " << row.id;
+      const auto control = std::find_if(
+          page.controls.begin(), page.controls.end(),
+          [&](const platform::ControlTemplate &c) { return c.id == row.id; });
+      // A slider's caption is the label above it.
+      const std::string caption = row.control == ToolboxControl::Slider
+                                      ? (control - 1)->text
+                                      : control->text;
+      EXPECT_EQ(caption, row.caption) << page.name << " " << row.id;
+    }
+  }
+  // No row belongs to a page that is not there.
+  EXPECT_EQ(rows, ToolboxButtons().size());
+}
+
+// Every command answers a row of its page's table, on the page it runs on.
+TEST(ToolboxTemplatesTest, CommandsAnswerRowsOfTheirPages) {
+  const auto hasRow = [](int page, int id) {
+    const std::span<const ToolboxButton> own = ToolboxButtonsOf(page);
+    return std::any_of(own.begin(), own.end(),
+                       [&](const ToolboxButton &row) { return row.id == id; });
+  };
+  for (const CreateCommand &command : CreateCommands())
+    EXPECT_TRUE(hasRow(PageIndex(command.page, kCreateValue), command.id))
+        << command.id;
+  for (int index = 0; index < kToolboxPageCount; ++index) {
+    const std::optional<ModifyPage> page = ModifyPageOf(index);
+    if (!page)
+      continue;
+    for (const ModifyCommand &command : ModifyCommands())
+      if (command.page == *page) {
+        EXPECT_TRUE(hasRow(index, command.id)) << index << " " << command.id;
       }
   }
 }

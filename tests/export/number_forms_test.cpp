@@ -17,6 +17,23 @@ std::string Printf(const char *format, auto... values) {
   return buffer;
 }
 
+// The forms as the exporters write them.
+std::string Component(double value) {
+  std::string text;
+  AppendComponent(text, value);
+  return text;
+}
+std::string Number(double value) {
+  std::ostringstream out;
+  WriteNumber(out, value);
+  return out.str();
+}
+std::string Angles(float x, float y, float z) {
+  std::ostringstream out;
+  WriteAngles(out, x, y, z);
+  return out.str();
+}
+
 // Values at every boundary of the general notation: the switch to exponents
 // at 1e-4 and at 1e5 (1e6 for six digits), rounding that carries into a new
 // digit or a new exponent, negative zero, and the ends of the float and
@@ -87,15 +104,15 @@ TEST(NumberFormsTest, ComponentAndNumberMatchTheGeneralConversion) {
   };
   for (double value : kValues) {
     SCOPED_TRACE(Printf("%.17g", value));
-    EXPECT_EQ(ComponentText(value).View(), expected("%.5g", value, 1e-9));
-    EXPECT_EQ(NumberFormText(value).View(),
+    EXPECT_EQ(Component(value), expected("%.5g", value, 1e-9));
+    EXPECT_EQ(Number(value),
               expected("%.6Lg", static_cast<long double>(value), 0.0));
     // The vector components are floats (the largest doubles overflow).
     const float f = static_cast<float>(value);
-    EXPECT_EQ(ComponentText(f).View(), expected("%.5g", f, 1e-9));
+    EXPECT_EQ(Component(f), expected("%.5g", f, 1e-9));
   }
-  EXPECT_EQ(ComponentText(std::nan("")).View(), "0");
-  EXPECT_EQ(NumberFormText(-std::nan("")).View(), "0");
+  EXPECT_EQ(Component(std::nan("")), "0");
+  EXPECT_EQ(Number(-std::nan("")), "0");
 }
 
 TEST(NumberFormsTest, RandomValuesMatchTheGeneralConversion) {
@@ -109,16 +126,15 @@ TEST(NumberFormsTest, RandomValuesMatchTheGeneralConversion) {
     const int exponent = static_cast<int>((state >> 32) % 25) - 12;
     const double value = mantissa * std::pow(10.0, exponent);
     const float f = static_cast<float>(value);
-    ASSERT_EQ(ComponentText(f).View(),
+    ASSERT_EQ(Component(f),
               std::fabs(f) < 1e-9 ? std::string("0") : Printf("%.5g", f))
         << value;
-    ASSERT_EQ(NumberFormText(value).View(),
-              Printf("%.6Lg", static_cast<long double>(value)))
+    ASSERT_EQ(Number(value), Printf("%.6Lg", static_cast<long double>(value)))
         << value;
   }
 }
 
-TEST(NumberFormsTest, VectorAngleColourAndIntegerForms) {
+TEST(NumberFormsTest, VectorAngleColourAndUnsignedForms) {
   std::ostringstream out;
   WriteVector(out, Vector3(1.0f, -0.0f, 123456.0f));
   out << '|';
@@ -130,28 +146,19 @@ TEST(NumberFormsTest, VectorAngleColourAndIntegerForms) {
   out << '|';
   WriteNumber(out, 0.1f);
   out << '|';
-  WriteInteger(out, -42);
-  out << '|';
   WriteUnsigned(out, 4000000000u);
   EXPECT_EQ(out.str(), "< 1, 0, 1.2346e+05 >|< 0.5, 1e-05, 20 >|"
-                       "< 180, -90, 0 >|< 1, 0.501961, 0 >|0.1|-42|4000000000");
+                       "< 180, -90, 0 >|< 1, 0.501961, 0 >|0.1|4000000000");
 
   // The same texts appended to a caller's string.
   std::string text = "scale ";
   AppendVector(text, 1.0f, -0.0f, 123456.0f);
-  AppendAngles(text, 3.14159274f, -1.57079637f, 0.0f);
-  AppendColour(text, 255, 128, 0);
   text += ' ';
   AppendComponent(text, 9.99995);
   text += ' ';
-  AppendNumber(text, 0.000099999);
-  text += ' ';
-  AppendInteger(text, 7);
-  text += ' ';
   AppendUnsigned(text, 8u);
-  EXPECT_EQ(text, "scale < 1, 0, 1.2346e+05 >< 180, -90, 0 >"
-                  "< 1, 0.501961, 0 > " +
-                      Printf("%.5g", 9.99995) + " 9.9999e-05 7 8");
+  EXPECT_EQ(text,
+            "scale < 1, 0, 1.2346e+05 > " + Printf("%.5g", 9.99995) + " 8");
 }
 
 // What the rounding of the transform arithmetic leaves: a turn of -0
@@ -171,18 +178,17 @@ TEST(NumberFormsTest, RoundingNoiseIsWrittenAsZero) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(Printf("%.17g", c.value));
-    EXPECT_EQ(ComponentText(c.value).View(), c.component);
-    EXPECT_EQ(NumberFormText(c.value).View(), c.number);
+    EXPECT_EQ(Component(c.value), c.component);
+    EXPECT_EQ(Number(c.value), c.number);
   }
-  EXPECT_EQ(AnglesText(-0.0f, -1e-12f, 0.0f).View(), "< 0, 0, 0 >");
+  EXPECT_EQ(Angles(-0.0f, -1e-12f, 0.0f), "< 0, 0, 0 >");
   EXPECT_EQ(VectorText(-0.0f, 1e-10f, -1e-10f).View(), "< 0, 0, 0 >");
 }
 
 TEST(NumberFormsTest, AnglesAreDegreesOfTheDoubleQuotient) {
   for (float radians : {0.1f, 1.0f, -2.5f, 6.2831855f, 1e-6f}) {
     const double degrees = radians / 3.141592653589793 * 180.0f;
-    EXPECT_EQ(AnglesText(radians, 0.0f, 0.0f).View(),
-              Printf("< %.5g, 0, 0 >", degrees));
+    EXPECT_EQ(Angles(radians, 0.0f, 0.0f), Printf("< %.5g, 0, 0 >", degrees));
   }
 }
 
@@ -191,8 +197,8 @@ TEST(NumberFormsTest, LongestTextsFitTheBuffer) {
   const float big = -std::numeric_limits<float>::max();
   const NumberText vector = VectorText(big, big, big);
   EXPECT_EQ(vector.View(), Printf("< %.5g, %.5g, %.5g >", big, big, big));
-  EXPECT_LE(NumberFormText(lowest).size(), kMaxNumberChars);
-  EXPECT_LE(ComponentText(-std::numeric_limits<double>::max()).size(),
+  EXPECT_LE(Number(lowest).size(), kMaxNumberChars);
+  EXPECT_LE(Component(-std::numeric_limits<double>::max()).size(),
             kMaxNumberChars);
 }
 

@@ -133,9 +133,9 @@ TEST(CursorTest, WaitCursorsNestAndCaptureEndsWithItsWindow) {
 }
 
 TEST(WindowClassTest, ClassBackgroundsChangeForTheWholeClass) {
-  RegisterWindowClass({"Viewport", StockBrush::White, "Arrow", false});
+  RegisterWindowClass({"Viewport", StockBrush::White, "Arrow"});
   RegisterWindowClass({"RotationControlWindow", StockBrush::Hollow,
-                       std::string(cursor_names::kRotate), true});
+                       std::string(cursor_names::kRotate)});
   SetClassBackground("Viewport", StockBrush::Black);
   EXPECT_EQ(ClassBackground("Viewport"), StockBrush::Black);
   EXPECT_EQ(ClassCursor("RotationControlWindow"), "RotateCursor");

@@ -40,8 +40,6 @@ public:
   void OnCommand(platform::Dialog &dialog, int id,
                  platform::Notification code) override;
 
-  const ParametricSurfaceBlock &WorkingCopy() const { return working_; }
-
 private:
   // Takes the texts on display into the lists of the shown mode when take
   // is set, then shows the lists of the new mode. False, after telling the

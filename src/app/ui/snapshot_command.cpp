@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/error_stream_messages.h"
 #include "app/program_directories.h"
@@ -19,6 +20,7 @@
 #include "app/settings.h"
 #include "export/export_commands.h"
 #include "persistence/scene_file.h"
+#include "platform/command_arguments.h"
 #include "platform/file_identity.h"
 #include "platform/qt/qt_safe_write.h"
 #include "views/ui/viewing_area_snapshot.h"
@@ -54,37 +56,27 @@ bool ParseSize(std::string_view text, int &width, int &height) {
 }
 
 bool ParseArguments(int argc, char **argv, SnapshotRequest &request) {
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view word = argv[i];
-    auto next = [&]() -> const char * {
-      return i + 1 < argc ? argv[++i] : nullptr;
-    };
-    if (word == "-o") {
-      const char *value = next();
-      if (!value)
-        return false;
-      request.output = value;
-    } else if (word == "--size") {
-      const char *value = next();
-      if (!value || !ParseSize(value, request.width, request.height))
-        return false;
-    } else if (word == "--hidden-surface") {
-      request.hiddenSurface = true;
-    } else if (word == "--background") {
-      const char *value = next();
-      if (value && std::string_view(value) == "white")
-        request.background = platform::StockBrush::White;
-      else if (value && std::string_view(value) == "black")
-        request.background = platform::StockBrush::Black;
-      else
-        return false;
-    } else if (!word.empty() && word[0] != '-' && request.scene.empty()) {
-      request.scene = word;
-    } else {
+  const auto takeSize = [&request](const std::string &value, std::string &) {
+    return ParseSize(value, request.width, request.height);
+  };
+  const auto takeBackground = [&request](const std::string &value,
+                                         std::string &) {
+    if (value == "white")
+      request.background = platform::StockBrush::White;
+    else if (value == "black")
+      request.background = platform::StockBrush::Black;
+    else
       return false;
-    }
-  }
-  return !request.scene.empty() && !request.output.empty();
+    return true;
+  };
+  platform::CommandArguments parser("scene file", request.scene);
+  parser.Value("-o", request.output)
+      .Value("--size", takeSize)
+      .Flag("--hidden-surface", request.hiddenSurface, true)
+      .Value("--background", takeBackground);
+  const std::vector<std::string> words(argv + 2, argv + argc);
+  std::string error;
+  return parser.Parse(words, error) && !request.output.empty();
 }
 
 // The picture as a PNG file through the safe write: a failed write leaves
