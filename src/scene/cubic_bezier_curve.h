@@ -35,7 +35,6 @@ public:
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::int16_t WireKind() const override { return 2; }
-  CubicBezierCurve *AsOwnClass() { return this; }
 
   // points.size() points at t = 0, d, 2d, ... with d = 1 / (n - 1), from the
   // power form of the segment.

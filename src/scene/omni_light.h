@@ -21,14 +21,6 @@ public:
   OmniLight *AsOmniLight() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  OmniLight *AsOwnClass() { return this; }
-  // A light source at the position in the light's colour, hidden or not;
-  // nothing for Vivid (renderer text, src/export).
-  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
-  void ExportPolyray(std::ostream &out,
-                     std::string_view inheritedTexture) override;
-  void ExportRayce(std::ostream &out,
-                   std::string_view inheritedTexture) override;
   // The light symbol transformed by Lcs.
   void UpdateSpeedBrep() override;
 };

@@ -117,23 +117,6 @@ public:
   virtual void AddLevel(std::uint16_t n);
   virtual void SubtractLevel(std::uint16_t n);
 
-  // Renderer text of the shape; objects without one write a comment line.
-  virtual void ShapeToPOV(std::ostream &out);
-  virtual void ShapeToPolyray(std::ostream &out);
-  virtual void ShapeToVivid(std::ostream &out);
-  virtual void ShapeToRayce(std::ostream &out);
-  // The object in a renderer's syntax, with the texture inherited from its
-  // parents; a plain REAL_OBJECT writes nothing.
-  virtual void ExportPOV(std::ostream &out, std::string_view inheritedTexture);
-  virtual void ExportPolyray(std::ostream &out,
-                             std::string_view inheritedTexture);
-  virtual void ExportVivid(std::ostream &out,
-                           std::string_view inheritedTexture);
-  virtual void ExportRayce(std::ostream &out,
-                           std::string_view inheritedTexture);
-  virtual void ExportHookA(std::ostream &out);
-  virtual void ExportHookB(std::ostream &out);
-
   std::string_view GetName() const { return Name; }
   // Longer names are cut to kMaxNameLength characters.
   void SetName(std::string_view name);

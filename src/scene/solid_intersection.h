@@ -26,10 +26,6 @@ public:
   std::string_view PolyrayOperator() const override { return "\n*"; }
   bool IsInside(const Vector3 &point) override;
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
-  SolidIntersection *AsOwnClass() { return this; }
-  // The opening of the construct (renderer text, src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToRayce(std::ostream &out) override;
 };
 
 } // namespace tav

@@ -26,7 +26,6 @@ public:
   std::string_view PolyrayOperator() const override { return "\n"; }
   // A surface point is removed when it lies inside the solid.
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
-  SurfaceSolidDifference *AsOwnClass() { return this; }
 };
 
 } // namespace tav

@@ -28,7 +28,6 @@ public:
   std::string_view PolyrayOperator() const override { return "\n"; }
   // A surface point is removed when it lies outside the solid.
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
-  SurfaceSolidIntersection *AsOwnClass() { return this; }
 };
 
 } // namespace tav

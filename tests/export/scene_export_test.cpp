@@ -11,7 +11,7 @@
 #include "app/scene.h"
 #include "app/work_space.h"
 #include "export/crlf_stream.h"
-#include "export/pov_info.h"
+#include "export/pov/pov_info.h"
 #include "export/pov_support.h"
 #include "export/renderer_choice.h"
 #include "export/scene_export.h"

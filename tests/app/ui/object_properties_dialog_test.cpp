@@ -17,6 +17,7 @@
 #include "app/ui/object_properties_dialog.h"
 #include "app/ui/representation_dialog.h"
 #include "app/ui/type_page.h"
+#include "export/object_writers.h"
 #include "geometry/angles.h"
 #include "geometry/transform_components.h"
 #include "platform/dialog.h"
@@ -109,7 +110,7 @@ protected:
   }
   static std::string Pov(REAL_OBJECT &object) {
     std::ostringstream out;
-    object.ExportPOV(out, {});
+    WriteObjectText(out, object, {}, RendererIndex::POV);
     return out.str();
   }
   // The boxes shown, as "caption: text".
