@@ -17,7 +17,6 @@ public:
   // parent.
   Composite(SceneReader &in, GROUP *parent);
 
-  Composite *AsComposite() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 1; }

@@ -31,7 +31,6 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  CubicBezierCurve *AsCubicBezierCurve() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::int16_t WireKind() const override { return 2; }

@@ -31,7 +31,6 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  HeightField *AsHeightField() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   // Curved in both parameter directions.

@@ -18,7 +18,6 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   OmniLight(SceneReader &in, GROUP *parent);
 
-  OmniLight *AsOmniLight() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   // The light symbol transformed by Lcs.

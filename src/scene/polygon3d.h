@@ -32,7 +32,6 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Polygon3D *AsPolygon3D() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   // Straight lines in both parameter directions.

@@ -34,7 +34,6 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Polynomial *AsPolynomial() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   // The base test: inside the world box.

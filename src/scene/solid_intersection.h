@@ -18,7 +18,6 @@ public:
   // parent.
   SolidIntersection(SceneReader &in, GROUP *parent);
 
-  SolidIntersection *AsSolidIntersection() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }

@@ -18,7 +18,6 @@ public:
   // parent.
   SolidUnion(SceneReader &in, GROUP *parent);
 
-  SolidUnion *AsSolidUnion() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }

@@ -30,7 +30,6 @@ public:
   static std::unique_ptr<SpotLight> Aimed(const Vector3 &location,
                                           const Vector3 &target, float size);
 
-  SpotLight *AsSpotLight() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   // Where it shines: its local Z axis (not normalised).

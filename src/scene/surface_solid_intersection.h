@@ -18,9 +18,6 @@ public:
   // parent.
   SurfaceSolidIntersection(SceneReader &in, GROUP *parent);
 
-  SurfaceSolidIntersection *AsSurfaceSolidIntersection() override {
-    return this;
-  }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }
