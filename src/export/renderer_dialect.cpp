@@ -1,15 +1,19 @@
 #include "export/renderer_dialect.h"
 
 #include "export/polyray/polyray_info.h"
+#include "export/polyray/polyray_scene.h"
 #include "export/polyray/polyray_writers.h"
 #include "export/pov/pov_info.h"
+#include "export/pov/pov_scene.h"
 #include "export/pov/pov_writers.h"
 #include "export/pov_support.h"
 #include "export/rayce/rayce_info.h"
+#include "export/rayce/rayce_scene.h"
 #include "export/rayce/rayce_writers.h"
 #include "export/render_command.h"
 #include "export/scene_export.h"
 #include "export/vivid/vivid_info.h"
+#include "export/vivid/vivid_scene.h"
 #include "export/vivid/vivid_writers.h"
 
 namespace tav {

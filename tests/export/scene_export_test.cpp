@@ -12,6 +12,7 @@
 #include "app/work_space.h"
 #include "export/crlf_stream.h"
 #include "export/pov/pov_info.h"
+#include "export/pov/pov_scene.h"
 #include "export/pov_support.h"
 #include "export/renderer_choice.h"
 #include "export/scene_export.h"

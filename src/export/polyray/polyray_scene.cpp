@@ -9,6 +9,7 @@
 #include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/object_writers.h"
+#include "export/polyray/polyray_scene.h"
 #include "export/polyray/polyray_writers.h"
 #include "export/render_command.h"
 #include "export/scene_export.h"

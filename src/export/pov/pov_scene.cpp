@@ -12,6 +12,7 @@
 #include "export/number_forms.h"
 #include "export/object_export.h"
 #include "export/object_writers.h"
+#include "export/pov/pov_scene.h"
 #include "export/pov/pov_text_mode.h"
 #include "export/pov/pov_writers.h"
 #include "export/pov_support.h"

@@ -8,6 +8,7 @@
 #include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/object_writers.h"
+#include "export/rayce/rayce_scene.h"
 #include "export/rayce/rayce_writers.h"
 #include "export/render_command.h"
 #include "export/scene_export.h"

@@ -7,6 +7,7 @@
 #include "export/object_writers.h"
 #include "export/scene_export.h"
 #include "export/scene_header.h"
+#include "export/vivid/vivid_scene.h"
 #include "export/vivid/vivid_writers.h"
 #include "scene/world.h"
 
