@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "export/number_forms.h"
-#include "export/pov_info.h"
+#include "export/pov/pov_info.h"
 #include "export/text_block_libraries.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "export/crlf_stream.h"
+#include "export/object_writers.h"
 #include "scene/polyhedral.h"
 
 namespace tav {
@@ -69,7 +70,7 @@ void BM_PovExportOfAMillionTriangles(benchmark::State &state) {
     CountingBuffer sink;
     {
       CrlfOstream out(&sink);
-      mesh.ExportPOV(out, "shiny_red");
+      WriteObjectText(out, mesh, "shiny_red", RendererIndex::POV);
     }
     bytes = sink.count;
     benchmark::DoNotOptimize(bytes);

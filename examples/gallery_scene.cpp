@@ -15,6 +15,7 @@
 #include "geometry/bounding_box.h"
 #include "scene/custom.h"
 #include "scene/has_texture.h"
+#include "scene/object_cast.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
 
@@ -95,7 +96,7 @@ constexpr std::string_view kPyramid = "-20 0 -20 20 0 -20 0 30 0\n"
 // the custom object.
 void DeclareCustomDefinition(Scene &scene) {
   for (REAL_OBJECT *child : scene.World().Children()) {
-    if (child->AsCustom() == nullptr)
+    if (!IsObjectOf<Custom>(*child))
       continue;
     const BoundingBox box = child->MaxExtent();
     const Vector3 centre = Centre(box);

@@ -2,7 +2,7 @@
 
 #include "app/program_records.h"
 #include "app/work_space.h"
-#include "export/pov_info.h"
+#include "export/pov/pov_info.h"
 #include "export/profile_string.h"
 #include "export/renderer_choice.h"
 #include "export/renderer_dialect.h"

@@ -5,6 +5,8 @@
 #include "scene/camera.h"
 #include "scene/group.h"
 #include "scene/light.h"
+#include "scene/object_cast.h"
+#include "scene/spot_light.h"
 #include "scene/world.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
@@ -54,7 +56,7 @@ void ForgetSpecial(Scene &scene, REAL_OBJECT &object) {
     if (!scene.Lights.Contains(light))
       continue;
     scene.Lights.Remove(light);
-    spotLightGone = spotLightGone || light->AsSpotLight() != nullptr;
+    spotLightGone = spotLightGone || IsObjectOf<SpotLight>(*light);
   }
   if (camerasGone)
     SendToViewportWindows(platform::AppMessages().camerasChanged);
@@ -65,7 +67,7 @@ void ForgetSpecial(Scene &scene, REAL_OBJECT &object) {
 int CountSpotLights(const Scene &scene) {
   int count = 0;
   for (LIGHT *light : scene.Lights)
-    if (light->AsSpotLight())
+    if (IsObjectOf<SpotLight>(*light))
       ++count;
   return count;
 }

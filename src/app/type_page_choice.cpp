@@ -1,6 +1,13 @@
 #include "app/type_page_choice.h"
 
+#include "scene/cone.h"
+#include "scene/custom.h"
+#include "scene/disc.h"
+#include "scene/height_field.h"
+#include "scene/object_cast.h"
+#include "scene/polynomial.h"
 #include "scene/real_object.h"
+#include "scene/torus.h"
 
 namespace tav {
 namespace {
@@ -12,7 +19,10 @@ struct PageRule {
 };
 
 constexpr PageRule kRules[] = {
-    {[](REAL_OBJECT &o) { return o.AsTorus() || o.AsDisc() || o.AsCone(); },
+    {[](REAL_OBJECT &o) {
+       return IsObjectOf<Torus>(o) || IsObjectOf<Disc>(o) ||
+              IsObjectOf<Cone>(o);
+     },
      TypePageKind::Radii, "SxTorus"},
     {[](REAL_OBJECT &o) { return o.ClassName() == "BiCubic Bezier Patch"; },
      TypePageKind::BezierPatch, "SxBezierPatch"},
@@ -20,14 +30,14 @@ constexpr PageRule kRules[] = {
        return o.AsSolidGroup() != nullptr || o.AsTrimmedSurface() != nullptr;
      },
      TypePageKind::Evaluate, "SxEvaluate"},
-    {[](REAL_OBJECT &o) { return o.AsHeightField() != nullptr; },
+    {[](REAL_OBJECT &o) { return IsObjectOf<HeightField>(o); },
      TypePageKind::HeightField, "SxHeightField"},
-    {[](REAL_OBJECT &o) { return o.AsPolynomial() != nullptr; },
+    {[](REAL_OBJECT &o) { return IsObjectOf<Polynomial>(o); },
      TypePageKind::Polynomial, "SxPolynomial"},
     {[](REAL_OBJECT &o) { return o.AsCamera() != nullptr; },
      TypePageKind::Camera, "SxCamera"},
-    {[](REAL_OBJECT &o) { return o.AsCustom() != nullptr; },
-     TypePageKind::Custom, "SxCustom"},
+    {[](REAL_OBJECT &o) { return IsObjectOf<Custom>(o); }, TypePageKind::Custom,
+     "SxCustom"},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "app/scene.h"
 #include "export/crlf_stream.h"
+#include "export/pov/pov_scene.h"
 #include "export/pov_support.h"
 #include "export/private_temporary_file.h"
 #include "export/render_command.h"

@@ -9,7 +9,9 @@
 #include "export/renderer_text.h"
 #include "geometry/transform_components.h"
 #include "scene/group.h"
-#include "scene/scene_class_table.h"
+#include "scene/object_cast.h"
+#include "scene/surface_solid_difference.h"
+#include "scene/surface_solid_intersection.h"
 
 namespace tav {
 namespace {
@@ -66,24 +68,11 @@ void WriteTransformWithShear(std::ostream &out, const BASE3D &object) {
 std::string_view PolyrayJoin(GROUP &group) {
   // The trimmed surfaces cut their surface with the solid; the group's
   // operator of the object model is only a line feed for them.
-  if (group.AsSurfaceSolidDifference() != nullptr)
+  if (IsObjectOf<SurfaceSolidDifference>(group))
     return "\n-";
-  if (group.AsSurfaceSolidIntersection() != nullptr)
+  if (IsObjectOf<SurfaceSolidIntersection>(group))
     return "\n*";
   return group.PolyrayOperator();
-}
-
-// The class table's renderer bits follow the renderers' numbering.
-static_assert(kTextPOV == 1u << static_cast<unsigned>(RendererIndex::POV));
-static_assert(kTextPolyray ==
-              1u << static_cast<unsigned>(RendererIndex::Polyray));
-static_assert(kTextVivid == 1u << static_cast<unsigned>(RendererIndex::Vivid));
-static_assert(kTextRayce == 1u << static_cast<unsigned>(RendererIndex::Rayce));
-
-bool HasRendererText(REAL_OBJECT &object, RendererIndex renderer) {
-  const SceneClass *type = FindSceneClass(object.TypeId());
-  const unsigned bit = 1u << static_cast<unsigned>(renderer);
-  return type != nullptr && (type->rendererText & bit) != 0;
 }
 
 std::string_view DefaultShapeComment(RendererIndex renderer) {

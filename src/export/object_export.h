@@ -32,12 +32,6 @@ void WriteTransformWithShear(std::ostream &out, const BASE3D &object);
 // The text between two children of a group in Polyray.
 std::string_view PolyrayJoin(GROUP &group);
 
-// Whether the object's class has a text of its own in the renderer (a
-// shape, or a construct for groups), as the class table says. Objects
-// without one are written as a comment instead of a wrapper around nothing,
-// which no renderer parses.
-bool HasRendererText(REAL_OBJECT &object, RendererIndex renderer);
-
 // The comment that stands for a shape a renderer cannot be given.
 std::string_view DefaultShapeComment(RendererIndex renderer);
 

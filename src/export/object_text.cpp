@@ -7,6 +7,7 @@
 #include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/object_export.h"
+#include "export/object_writers.h"
 #include "export/renderer_dialect.h"
 #include "export/renderer_text.h"
 #include "scene/bezier_patch.h"
@@ -14,6 +15,7 @@
 #include "scene/group.h"
 #include "scene/has_texture.h"
 #include "scene/height_field.h"
+#include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/polynomial.h"
 #include "scene/spot_light.h"
@@ -33,10 +35,10 @@ struct Refusal {
 std::optional<Refusal> RefusalOf(REAL_OBJECT &object) {
   std::string_view definition;
   bool hasDefinition = false;
-  if (const Custom *custom = object.AsCustom()) {
+  if (const Custom *custom = ObjectAs<Custom>(object)) {
     definition = custom->DefinitionName();
     hasDefinition = true;
-  } else if (const Polynomial *polynomial = object.AsPolynomial()) {
+  } else if (const Polynomial *polynomial = ObjectAs<Polynomial>(object)) {
     definition = polynomial->DefinitionName();
     hasDefinition = true;
   }
@@ -45,7 +47,7 @@ std::optional<Refusal> RefusalOf(REAL_OBJECT &object) {
                        SingleLineText(definition) + '"',
                    "the definition name is no renderer identifier; the "
                    "object is left out"};
-  if (const HeightField *field = object.AsHeightField();
+  if (const HeightField *field = ObjectAs<HeightField>(object);
       field != nullptr && !IsQuotableText(field->ImageFile()))
     return Refusal{"// Image file refused, its name holds a quote, a "
                    "backslash or a control character",
@@ -104,20 +106,19 @@ bool WriteRefusedObject(std::ostream &out, REAL_OBJECT &object) {
   return true;
 }
 
-void WriteBracedObject(std::ostream &out, HAS_TEXTURE &object,
-                       std::string_view inheritedTexture,
-                       RendererIndex renderer, ShapeWriter shape) {
+void WriteBracedObject(const ObjectWriters &format, std::ostream &out,
+                       HAS_TEXTURE &object, std::string_view inheritedTexture) {
   if (!object.IsVisible())
     return;
-  if (!HasRendererText(object, renderer)) {
-    WriteSkippedObject(out, object, renderer);
+  if (!format.OwnText(object)) {
+    WriteSkippedObject(out, object, format.Renderer());
     return;
   }
   if (WriteRefusedObject(out, object))
     return;
   WriteObjectHeader(out, object);
   out << "\nobject\n{\n";
-  (object.*shape)(out);
+  format.WriteShape(out, object);
   if (!object.HasFreeLcs())
     WriteTransform(out, object);
   out << "\n   texture { " << ExportedTexture(object, inheritedTexture)
@@ -125,27 +126,67 @@ void WriteBracedObject(std::ostream &out, HAS_TEXTURE &object,
   out << "}\n";
 }
 
-void WriteBracedGroup(std::ostream &out, GROUP &group,
-                      std::string_view inheritedTexture, RendererIndex renderer,
-                      ShapeWriter opening, ObjectWriter exportChild) {
+void WriteBracedGroup(const ObjectWriters &format, std::ostream &out,
+                      GROUP &group, std::string_view inheritedTexture) {
   if (!group.IsVisible())
     return;
-  if (!HasRendererText(group, renderer)) {
-    WriteSkippedObject(out, group, renderer);
+  if (!format.OwnText(group)) {
+    WriteSkippedObject(out, group, format.Renderer());
     return;
   }
   WriteObjectHeader(out, group);
-  (group.*opening)(out);
+  format.WriteShape(out, group);
   // The children get a copy: the name must not change under them.
   const std::string texture(ExportedTexture(group, inheritedTexture));
-  WriteChildren(out, group, texture, exportChild);
+  WriteChildren(format, out, group, texture);
   out << "}\n";
 }
 
-void WriteChildren(std::ostream &out, const GROUP &group,
-                   std::string_view texture, ObjectWriter exportChild) {
+void WriteChildren(const ObjectWriters &format, std::ostream &out,
+                   const GROUP &group, std::string_view texture) {
   for (REAL_OBJECT *child : group.Children())
-    (child->*exportChild)(out, texture);
+    format.Write(out, *child, texture);
+}
+
+void WriteNothing(const ObjectWriters &, std::ostream &, REAL_OBJECT &,
+                  std::string_view) {}
+
+void WriteBracedObjectRow(const ObjectWriters &format, std::ostream &out,
+                          REAL_OBJECT &object,
+                          std::string_view inheritedTexture) {
+  if (HAS_TEXTURE *textured = object.AsHasTexture())
+    WriteBracedObject(format, out, *textured, inheritedTexture);
+}
+
+void WriteBracedGroupRow(const ObjectWriters &format, std::ostream &out,
+                         REAL_OBJECT &object,
+                         std::string_view inheritedTexture) {
+  if (GROUP *group = object.AsGroup())
+    WriteBracedGroup(format, out, *group, inheritedTexture);
+}
+
+void WriteWorldRow(const ObjectWriters &format, std::ostream &out,
+                   REAL_OBJECT &object, std::string_view) {
+  if (GROUP *world = object.AsGroup())
+    WriteChildren(format, out, *world, WorldTexture(out, *world));
+}
+
+void WriteWireRow(const ObjectWriters &format, std::ostream &out,
+                  REAL_OBJECT &object, std::string_view) {
+  if (WIRE *wire = object.AsWire())
+    WriteWireNotice(out, *wire, format.Renderer());
+}
+
+void WriteLightSourceRow(const ObjectWriters &, std::ostream &out,
+                         REAL_OBJECT &object, std::string_view) {
+  if (OmniLight *light = ObjectAs<OmniLight>(object))
+    WriteLightSource(out, *light);
+}
+
+void WriteSpotLightSourceRow(const ObjectWriters &, std::ostream &out,
+                             REAL_OBJECT &object, std::string_view) {
+  if (SpotLight *light = ObjectAs<SpotLight>(object))
+    WriteSpotLightSource(out, *light);
 }
 
 void WriteLightSource(std::ostream &out, OmniLight &light) {
@@ -169,10 +210,6 @@ void WriteWireNotice(std::ostream &out, WIRE &wire, RendererIndex renderer) {
   out << "\n// Wire objects are only exported to DXF, not "
       << DialectFor(renderer).iniName << ", skipped.\n\n";
 }
-
-// The wires' two extra export hooks, which no dialect calls.
-void WIRE::ExportHookA(std::ostream &out) { out << '\n'; }
-void WIRE::ExportHookB(std::ostream &out) { out << '\n'; }
 
 Radii RadiiOf(const BASE3D &object) {
   Radii radii;

@@ -12,36 +12,52 @@ class BASE3D;
 class BezierPatch;
 class GROUP;
 class HAS_TEXTURE;
+class ObjectWriters;
 class OmniLight;
 class REAL_OBJECT;
 class SpotLight;
 class WIRE;
 
-// Pieces of object text that several dialects share; each dialect's file
-// (pov_shapes.cpp and so on) puts them together.
-
-// An object's shape operation (ShapeToPOV, ...) and export operation
-// (ExportPOV, ...) of one dialect.
-using ShapeWriter = void (REAL_OBJECT::*)(std::ostream &out);
-using ObjectWriter = void (REAL_OBJECT::*)(std::ostream &out,
-                                           std::string_view inheritedTexture);
+// Pieces of object text that several dialects share; each dialect's
+// writer table (pov/, polyray/, vivid/, rayce/) puts them together. The
+// functions taking a format write the shapes and children through it.
 
 // POV-Ray and Rayce: header, "object {", the shape, the transformation
 // (unless the Lcs is free), "texture { t }", "}". Invisible objects write
-// nothing, classes without a text in the renderer a comment.
-void WriteBracedObject(std::ostream &out, HAS_TEXTURE &object,
-                       std::string_view inheritedTexture,
-                       RendererIndex renderer, ShapeWriter shape);
+// nothing, classes without a text in the format a comment.
+void WriteBracedObject(const ObjectWriters &format, std::ostream &out,
+                       HAS_TEXTURE &object, std::string_view inheritedTexture);
 
 // POV-Ray and Rayce groups: header, the group's opening construct, the
 // children with the group's texture, "}".
-void WriteBracedGroup(std::ostream &out, GROUP &group,
-                      std::string_view inheritedTexture, RendererIndex renderer,
-                      ShapeWriter opening, ObjectWriter exportChild);
+void WriteBracedGroup(const ObjectWriters &format, std::ostream &out,
+                      GROUP &group, std::string_view inheritedTexture);
 
 // Every child of the group with the texture as its inherited one.
-void WriteChildren(std::ostream &out, const GROUP &group,
-                   std::string_view texture, ObjectWriter exportChild);
+void WriteChildren(const ObjectWriters &format, std::ostream &out,
+                   const GROUP &group, std::string_view texture);
+
+// Rows that several formats share (WriteObjectFn): nothing at all; the
+// braced object or group; the World's children with its texture; the wire
+// notice; POV-Ray's light sources.
+void WriteNothing(const ObjectWriters &format, std::ostream &out,
+                  REAL_OBJECT &object, std::string_view inheritedTexture);
+void WriteBracedObjectRow(const ObjectWriters &format, std::ostream &out,
+                          REAL_OBJECT &object,
+                          std::string_view inheritedTexture);
+void WriteBracedGroupRow(const ObjectWriters &format, std::ostream &out,
+                         REAL_OBJECT &object,
+                         std::string_view inheritedTexture);
+void WriteWorldRow(const ObjectWriters &format, std::ostream &out,
+                   REAL_OBJECT &object, std::string_view inheritedTexture);
+void WriteWireRow(const ObjectWriters &format, std::ostream &out,
+                  REAL_OBJECT &object, std::string_view inheritedTexture);
+void WriteLightSourceRow(const ObjectWriters &format, std::ostream &out,
+                         REAL_OBJECT &object,
+                         std::string_view inheritedTexture);
+void WriteSpotLightSourceRow(const ObjectWriters &format, std::ostream &out,
+                             REAL_OBJECT &object,
+                             std::string_view inheritedTexture);
 
 // The texture an object passes on and writes: its own when it names one that
 // is a renderer identifier, else the inherited one.

@@ -70,19 +70,6 @@ RenderCommand BuildRenderCommand(const RenderSettings &settings,
 std::string BuildCommandLine(const Scene &scene, const RendererTable &renderers,
                              std::string_view title);
 
-// The POV-Ray options after the output name: image size, anti-aliasing,
-// and the option file.
-std::vector<std::string> PovRenderOptions(const RenderSettings &settings);
-
-// The options each renderer gets after the output name, from the render
-// settings (the renderer table names them; Vivid has none).
-void AddPovRenderOptions(CommandBuilder &command,
-                         const RenderSettings &settings);
-void AddPolyrayRenderOptions(CommandBuilder &command,
-                             const RenderSettings &settings);
-void AddRayceRenderOptions(CommandBuilder &command,
-                           const RenderSettings &settings);
-
 // An unsigned setting as the command line writes it.
 std::string DecimalText(unsigned value);
 

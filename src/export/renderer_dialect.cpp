@@ -1,13 +1,20 @@
 #include "export/renderer_dialect.h"
 
-#include "export/polyray_info.h"
-#include "export/pov_info.h"
+#include "export/polyray/polyray_info.h"
+#include "export/polyray/polyray_scene.h"
+#include "export/polyray/polyray_writers.h"
+#include "export/pov/pov_info.h"
+#include "export/pov/pov_scene.h"
+#include "export/pov/pov_writers.h"
 #include "export/pov_support.h"
-#include "export/rayce_info.h"
+#include "export/rayce/rayce_info.h"
+#include "export/rayce/rayce_scene.h"
+#include "export/rayce/rayce_writers.h"
 #include "export/render_command.h"
 #include "export/scene_export.h"
-#include "export/vivid_info.h"
-#include "scene/real_object.h"
+#include "export/vivid/vivid_info.h"
+#include "export/vivid/vivid_scene.h"
+#include "export/vivid/vivid_writers.h"
 
 namespace tav {
 namespace {
@@ -15,6 +22,16 @@ namespace {
 template <typename Info>
 std::unique_ptr<RendererInfo> Make(const RendererDirectoryDefaults &defaults) {
   return std::make_unique<Info>(defaults);
+}
+
+// A dialect of one writer table.
+template <const ObjectWriters &(*Table)()>
+const ObjectWriters &SameTable(std::ostream &) {
+  return Table();
+}
+template <const ObjectWriters &(*Table)()>
+std::vector<const ObjectWriters *> OneTable() {
+  return {&Table()};
 }
 
 // The include lines of a new scene. POV-Ray's name the installed include
@@ -60,7 +77,8 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .backgroundText = "background { color rgb <0.8, 0.8, 0.8> }",
         .makeInfo = &Make<POVInfo>,
         .writeScene = &WritePOVSceneText,
-        .exportObject = &REAL_OBJECT::ExportPOV,
+        .objectWriters = &PovWritersFor,
+        .writerTables = &PovWriterTables,
         .inputOption = true,
         .addRenderOptions = &AddPovRenderOptions,
         .qualityOptions = false,
@@ -83,7 +101,8 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .backgroundText = "background <0.8, 0.8, 0.8>",
         .makeInfo = &Make<PolyrayInfo>,
         .writeScene = &WritePolyrayScene,
-        .exportObject = &REAL_OBJECT::ExportPolyray,
+        .objectWriters = &SameTable<&PolyrayWriters>,
+        .writerTables = &OneTable<&PolyrayWriters>,
         .inputOption = false,
         .addRenderOptions = &AddPolyrayRenderOptions,
         .qualityOptions = true,
@@ -106,7 +125,8 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .backgroundText = "background 0.8 0.8 0.8",
         .makeInfo = &Make<VividInfo>,
         .writeScene = &WriteVividScene,
-        .exportObject = &REAL_OBJECT::ExportVivid,
+        .objectWriters = &SameTable<&VividWriters>,
+        .writerTables = &OneTable<&VividWriters>,
         .inputOption = false,
         .addRenderOptions = nullptr,
         .qualityOptions = false,
@@ -130,7 +150,8 @@ constexpr RendererDialect kDialects[kRendererCount] = {
         .backgroundText = "background color rgb <0.8, 0.8, 0.8>",
         .makeInfo = &Make<RayceInfo>,
         .writeScene = &WriteRayceScene,
-        .exportObject = &REAL_OBJECT::ExportRayce,
+        .objectWriters = &SameTable<&RayceWriters>,
+        .writerTables = &OneTable<&RayceWriters>,
         .inputOption = true,
         .addRenderOptions = &AddRayceRenderOptions,
         .qualityOptions = false,

@@ -5,23 +5,23 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/renderer_index.h"
 
 namespace tav {
 
 class CommandBuilder;
-class REAL_OBJECT;
+class ObjectWriters;
 class RendererInfo;
 class Scene;
 struct RenderSettings;
 struct RendererDirectoryDefaults;
 
 // One renderer as the rest of the program sees it: its names, its scene
-// files, the description of its installation, the writer of its scene text
-// and the builder of its command line. The object text of a dialect lives
-// in its own file (pov_shapes.cpp and so on), reached through the objects'
-// Export operation named here.
+// files, the description of its installation, the writer of its scene text,
+// its object writer tables and the builder of its command line. Each
+// dialect's code lives in its own folder (pov/, polyray/, vivid/, rayce/).
 struct RendererDialect {
   RendererIndex index;
   // The renderer's name in messages and in the scene summary.
@@ -53,9 +53,10 @@ struct RendererDialect {
   std::unique_ptr<RendererInfo> (*makeInfo)(const RendererDirectoryDefaults &);
   // The whole scene file: the header, then the World's objects.
   void (*writeScene)(std::ostream &out, Scene &scene);
-  // Every object's text in the dialect.
-  void (REAL_OBJECT::*exportObject)(std::ostream &out,
-                                    std::string_view inheritedTexture);
+  // The writer table of the objects written to the stream (POV-Ray's
+  // follows the stream's language), and every table of the dialect.
+  const ObjectWriters &(*objectWriters)(std::ostream &out);
+  std::vector<const ObjectWriters *> (*writerTables)();
   // Whether the command line names the scene file with "-i".
   bool inputOption;
   // The options after the image name; null when there are none.

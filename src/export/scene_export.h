@@ -18,7 +18,8 @@ class RendererTable;
 class Scene;
 
 // The scene as one renderer's scene file: a header (comment, include text,
-// globals, the chosen camera) and then the objects of the World.
+// globals, the chosen camera) and then the objects of the World. Each
+// renderer's header writer is in its folder (pov/pov_scene.h, ...).
 
 // The name with everything after its first '.' replaced by the extension,
 // or ".extension" appended when it has no '.'. Scene names are kept to what
@@ -40,16 +41,6 @@ bool ExportFileDialog(platform::WindowHandle owner, std::string &path,
                       std::string &title, std::string_view extension,
                       const RendererInfo &renderer);
 
-// The header writers, one per renderer dialect; each ends with the World's
-// objects.
-void WritePOVScene(std::ostream &out, Scene &scene,
-                   const PovLanguage &language);
-// The same in the POV-Ray language of TAV.INI.
-void WritePOVSceneText(std::ostream &out, Scene &scene);
-void WritePolyrayScene(std::ostream &out, Scene &scene);
-void WriteVividScene(std::ostream &out, Scene &scene);
-void WriteRayceScene(std::ostream &out, Scene &scene);
-
 // The whole file for the renderer (the POV-Ray language from TAV.INI); a
 // renderer number outside 0 .. 3 writes nothing. The notes tell what the
 // text had to leave out or change.
@@ -58,11 +49,6 @@ ExportNotes WriteSceneText(std::ostream &out, Scene &scene,
 
 // The notes of an export, if any, in a message box on the main window.
 void ShowExportNotes(const ExportNotes &notes);
-
-// What POV-Ray needs beside the scene file in the renderer's directories:
-// TAV's include file, the option file in the scenes directory and the
-// images directory. False when any of them could not be made.
-bool PreparePovDirectories(const RendererInfo &pov);
 
 // What the renderer needs beside an exported scene file, made in its
 // directories; true when it needs nothing.

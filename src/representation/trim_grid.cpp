@@ -2,6 +2,7 @@
 
 #include "geometry/matrix4.h"
 #include "scene/group.h"
+#include "scene/object_cast.h"
 #include "scene/polygon3d.h"
 
 namespace tav {
@@ -12,7 +13,7 @@ namespace {
 // count its EvaluateGrid writes nothing, and sampling it would place the
 // whole grid at the origin.
 bool HasSurface(HAS_TEXTURE &piece) {
-  const Polygon3D *polygon = piece.AsPolygon3D();
+  const Polygon3D *polygon = ObjectAs<Polygon3D>(piece);
   return polygon == nullptr || polygon->VertexCount() == 4;
 }
 

@@ -39,13 +39,8 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  BezierPatch *AsBezierPatch() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  BezierPatch *AsOwnClass() { return this; }
-  // The patch with its 16 points (renderer text, src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToPolyray(std::ostream &out) override;
   // Curved in both parameter directions.
   std::int16_t PieceKind() const override { return 3; }
 

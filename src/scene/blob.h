@@ -26,7 +26,6 @@ public:
   std::uint16_t MinChildren() const override { return 1; }
   std::uint16_t MaxChildren() const override { return 32000; }
   std::string_view PolyrayOperator() const override { return "\n"; }
-  Blob *AsOwnClass() { return this; }
 
   SolidBlock BlobBlock;
   float Threshold = 0.0f;

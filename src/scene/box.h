@@ -23,14 +23,8 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Box *AsBox() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  Box *AsOwnClass() { return this; }
-  // Renderer text of the unit cube (src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToPolyray(std::ostream &out) override;
-  void ShapeToRayce(std::ostream &out) override;
 
   // Nothing while the box has a representation. Otherwise, as a piece of an
   // evaluated CSG group, the container of its faces' evaluated display (only

@@ -46,7 +46,6 @@ public:
   Camera *AsCamera() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  Camera *AsOwnClass() { return this; }
   // The camera symbol transformed by Lcs.
   void UpdateSpeedBrep() override;
 

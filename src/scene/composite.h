@@ -17,16 +17,11 @@ public:
   // parent.
   Composite(SceneReader &in, GROUP *parent);
 
-  Composite *AsComposite() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 1; }
   std::uint16_t MaxChildren() const override { return 32000; }
   std::string_view PolyrayOperator() const override { return "\n+"; }
-  Composite *AsOwnClass() { return this; }
-  // The opening of the union (renderer text, src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToRayce(std::ostream &out) override;
 };
 
 } // namespace tav

@@ -31,11 +31,9 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  CubicBezierCurve *AsCubicBezierCurve() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::int16_t WireKind() const override { return 2; }
-  CubicBezierCurve *AsOwnClass() { return this; }
 
   // points.size() points at t = 0, d, 2d, ... with d = 1 / (n - 1), from the
   // power form of the segment.

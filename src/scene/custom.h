@@ -27,14 +27,8 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Custom *AsCustom() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  Custom *AsOwnClass() { return this; }
-  // Three blanks and the definition name (renderer text, src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToPolyray(std::ostream &out) override;
-  void ShapeToRayce(std::ostream &out) override;
 
   bool HasFreeLcs() const override { return true; }
   // Move or straighten the reference frame; the box follows it.

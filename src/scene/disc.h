@@ -21,14 +21,8 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Disc *AsDisc() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  Disc *AsOwnClass() { return this; }
-  // Renderer text of the unit shape (src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToPolyray(std::ostream &out) override;
-  void ShapeToRayce(std::ostream &out) override;
   // innerRadius, outerRadius. Setting them leaves the evaluated display and
   // drops the cached boxes; the caller rebuilds the representations.
   void SetRadii(float innerRadius, float outerRadius) override;

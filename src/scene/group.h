@@ -76,14 +76,6 @@ public:
   virtual std::uint16_t MaxChildren() const { return 0; }
   virtual std::string_view PolyrayOperator() const { return "\n"; }
 
-  // The construct around the children (renderer text, src/export). For
-  // Vivid a group writes only its header.
-  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
-  void ExportPolyray(std::ostream &out,
-                     std::string_view inheritedTexture) override;
-  void ExportRayce(std::ostream &out,
-                   std::string_view inheritedTexture) override;
-
   // Adds the object under this group, or, when the group is full, under the
   // nearest ancestor with room. Nothing happens when no ancestor has room or
   // the object is already a child here. The object must not be a child of

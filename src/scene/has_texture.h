@@ -38,15 +38,6 @@ public:
   // own.
   virtual void SetEvalFlag(std::uint8_t flag);
 
-  // The object wrapper around the shape (renderer text, src/export).
-  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
-  void ExportPolyray(std::ostream &out,
-                     std::string_view inheritedTexture) override;
-  void ExportVivid(std::ostream &out,
-                   std::string_view inheritedTexture) override;
-  void ExportRayce(std::ostream &out,
-                   std::string_view inheritedTexture) override;
-
   const Texture &GetTexture() const { return texture_; }
   void SetTexture(std::string_view name) { texture_.SetName(name); }
   // The object's own texture name when it has one, else the inherited name.

@@ -14,7 +14,6 @@ public:
   std::uint16_t MinChildren() const override { return 0; }
   std::uint16_t MaxChildren() const override { return 0; }
   std::string_view PolyrayOperator() const override { return "\n"; }
-  ObjectSelection *AsOwnClass() { return this; }
 };
 
 } // namespace tav

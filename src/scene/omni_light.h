@@ -18,17 +18,8 @@ public:
   // Reads the record from a scene file; parent becomes its parent.
   OmniLight(SceneReader &in, GROUP *parent);
 
-  OmniLight *AsOmniLight() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  OmniLight *AsOwnClass() { return this; }
-  // A light source at the position in the light's colour, hidden or not;
-  // nothing for Vivid (renderer text, src/export).
-  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
-  void ExportPolyray(std::ostream &out,
-                     std::string_view inheritedTexture) override;
-  void ExportRayce(std::ostream &out,
-                   std::string_view inheritedTexture) override;
   // The light symbol transformed by Lcs.
   void UpdateSpeedBrep() override;
 };

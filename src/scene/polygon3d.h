@@ -32,10 +32,8 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Polygon3D *AsPolygon3D() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  Polygon3D *AsOwnClass() { return this; }
   // Straight lines in both parameter directions.
   std::int16_t PieceKind() const override { return 1; }
   // With four vertices P0..P3: (1 - v) A + v B, A = (1 - u) P0 + u P1,

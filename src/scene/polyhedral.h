@@ -39,14 +39,8 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Polyhedral *AsPolyhedral() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  Polyhedral *AsOwnClass() { return this; }
-  // The triangles as one object (renderer text, src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToPolyray(std::ostream &out) override;
-  void ShapeToRayce(std::ostream &out) override;
 
   // The triangles are world points already.
   bool HasFreeLcs() const override { return true; }

@@ -34,14 +34,8 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Polynomial *AsPolynomial() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  Polynomial *AsOwnClass() { return this; }
-  // The definition name; Polyray also gets the solver and the steps
-  // (renderer text, src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToPolyray(std::ostream &out) override;
   // The base test: inside the world box.
   bool IsInside(const Vector3 &point) override {
     return SOLID::IsInside(point);

@@ -118,13 +118,6 @@ void REAL_OBJECT::SubtractLevel(std::uint16_t n) {
   Level = static_cast<std::uint16_t>(Level - n);
 }
 
-// The shape and export operations of each renderer dialect are defined
-// with the dialect's text (src/export).
-
-void REAL_OBJECT::ExportHookA(std::ostream &) {}
-
-void REAL_OBJECT::ExportHookB(std::ostream &) {}
-
 void REAL_OBJECT::SetName(std::string_view name) {
   Name.assign(name.substr(0, kMaxNameLength));
 }

@@ -11,35 +11,13 @@
 
 namespace tav {
 
-class Box;
-class BezierPatch;
-class Composite;
-class Cone;
-class CubicBezierCurve;
-class Custom;
-class Cylinder;
-class Disc;
 class GROUP;
 class HAS_TEXTURE;
-class HeightField;
-class OmniLight;
-class Paraboloid;
 class PickCollector;
-class Polygon3D;
-class Polyhedral;
-class Polynomial;
 class SOLID_GROUP;
 class SURFACE_W_PAR_SURF;
-class SolidDifference;
-class SolidIntersection;
-class SolidUnion;
-class Sphere;
-class SpotLight;
-class SurfaceSolidDifference;
-class SurfaceSolidIntersection;
 class TRIMMED_SURFACE;
 class Texture;
-class Torus;
 
 // Identity and bookkeeping of every thing that can stand in a scene: name,
 // comments, hidden flag, own detail level, parent group and depth in the tree.
@@ -74,36 +52,13 @@ public:
   // Climbs through the parents to the world.
   void InvalidateExtents() override;
 
-  // Type queries of the concrete classes: the object itself, or null.
+  // Type queries of the abstract levels: the object itself, or null. A
+  // concrete class is asked by its type number (ObjectAs, object_cast.h).
   virtual HAS_TEXTURE *AsHasTexture() { return nullptr; }
   virtual SOLID_GROUP *AsSolidGroup() { return nullptr; }
   virtual SURFACE_W_PAR_SURF *AsParametricSurface() { return nullptr; }
   virtual TRIMMED_SURFACE *AsTrimmedSurface() { return nullptr; }
-  virtual Custom *AsCustom() { return nullptr; }
-  virtual Sphere *AsSphere() { return nullptr; }
-  virtual Box *AsBox() { return nullptr; }
-  virtual Cylinder *AsCylinder() { return nullptr; }
-  virtual Polynomial *AsPolynomial() { return nullptr; }
-  virtual Paraboloid *AsParaboloid() { return nullptr; }
-  virtual Polygon3D *AsPolygon3D() { return nullptr; }
-  virtual Disc *AsDisc() { return nullptr; }
-  virtual Torus *AsTorus() { return nullptr; }
-  virtual Cone *AsCone() { return nullptr; }
-  virtual SolidUnion *AsSolidUnion() { return nullptr; }
-  virtual SolidIntersection *AsSolidIntersection() { return nullptr; }
-  virtual SolidDifference *AsSolidDifference() { return nullptr; }
-  virtual SurfaceSolidDifference *AsSurfaceSolidDifference() { return nullptr; }
-  virtual SurfaceSolidIntersection *AsSurfaceSolidIntersection() {
-    return nullptr;
-  }
-  virtual BezierPatch *AsBezierPatch() { return nullptr; }
-  virtual Polyhedral *AsPolyhedral() { return nullptr; }
-  virtual HeightField *AsHeightField() { return nullptr; }
-  virtual CubicBezierCurve *AsCubicBezierCurve() { return nullptr; }
   virtual GROUP *AsGroup() { return nullptr; }
-  virtual Composite *AsComposite() { return nullptr; }
-  virtual SpotLight *AsSpotLight() { return nullptr; }
-  virtual OmniLight *AsOmniLight() { return nullptr; }
 
   // Showing a hidden object again makes every viewport project it anew.
   virtual void SetHidden(bool hidden);
@@ -116,23 +71,6 @@ public:
   virtual void CollectObjects(DynArray<REAL_OBJECT *> &objects);
   virtual void AddLevel(std::uint16_t n);
   virtual void SubtractLevel(std::uint16_t n);
-
-  // Renderer text of the shape; objects without one write a comment line.
-  virtual void ShapeToPOV(std::ostream &out);
-  virtual void ShapeToPolyray(std::ostream &out);
-  virtual void ShapeToVivid(std::ostream &out);
-  virtual void ShapeToRayce(std::ostream &out);
-  // The object in a renderer's syntax, with the texture inherited from its
-  // parents; a plain REAL_OBJECT writes nothing.
-  virtual void ExportPOV(std::ostream &out, std::string_view inheritedTexture);
-  virtual void ExportPolyray(std::ostream &out,
-                             std::string_view inheritedTexture);
-  virtual void ExportVivid(std::ostream &out,
-                           std::string_view inheritedTexture);
-  virtual void ExportRayce(std::ostream &out,
-                           std::string_view inheritedTexture);
-  virtual void ExportHookA(std::ostream &out);
-  virtual void ExportHookB(std::ostream &out);
 
   std::string_view GetName() const { return Name; }
   // Longer names are cut to kMaxNameLength characters.

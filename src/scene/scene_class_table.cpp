@@ -17,6 +17,7 @@
 #include "scene/disc.h"
 #include "scene/height_field.h"
 #include "scene/line.h"
+#include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/paraboloid.h"
 #include "scene/polygon3d.h"
@@ -54,15 +55,6 @@ constexpr std::uint8_t kPolyrayGroup = kTextPolyray | kTextVivid;
 // Vivid takes every object's comment header and replaces nothing.
 constexpr std::uint8_t kNoShape = kTextVivid;
 
-// The object as its class, found through the type query of the table line:
-// the class's own query, or one of a base from which the class derives
-// without a virtual step. The type number makes the step down sound.
-template <typename T, auto Query> T *Own(REAL_OBJECT &object) {
-  if (object.TypeId() != T::kTypeId)
-    return nullptr;
-  return static_cast<T *>((object.*Query)());
-}
-
 template <typename T> std::unique_ptr<REAL_OBJECT> Create() {
   return std::make_unique<T>();
 }
@@ -72,21 +64,19 @@ std::unique_ptr<REAL_OBJECT> Read(SceneReader &in, GROUP *parent) {
   return std::make_unique<T>(in, parent);
 }
 
-template <typename T, auto Query>
-std::unique_ptr<REAL_OBJECT> Copy(REAL_OBJECT &source) {
-  T *object = Own<T, Query>(source);
+template <typename T> std::unique_ptr<REAL_OBJECT> Copy(REAL_OBJECT &source) {
+  T *object = ObjectAs<T>(source);
   if (object == nullptr)
     return nullptr;
   return std::make_unique<T>(*object);
 }
 
-template <typename T, auto Query>
-void WriteInfo(JsonWriter &json, REAL_OBJECT &object) {
-  if (const T *own = Own<T, Query>(object))
+template <typename T> void WriteInfo(JsonWriter &json, REAL_OBJECT &object) {
+  if (const T *own = ObjectAs<T>(object))
     own->WriteInfoFields(json);
 }
 
-template <typename T, auto Query, unsigned offers>
+template <typename T, unsigned offers>
 constexpr SceneClass Row(std::uint8_t rendererText) {
   SceneClass entry{
       .type = T::kTypeId, .name = T::kClassName, .rendererText = rendererText};
@@ -95,55 +85,49 @@ constexpr SceneClass Row(std::uint8_t rendererText) {
   if constexpr ((offers & kRead) != 0)
     entry.read = &Read<T>;
   if constexpr ((offers & kCopy) != 0)
-    entry.copy = &Copy<T, Query>;
+    entry.copy = &Copy<T>;
   if constexpr ((offers & kInfo) != 0)
-    entry.writeInfoFields = &WriteInfo<T, Query>;
+    entry.writeInfoFields = &WriteInfo<T>;
   return entry;
 }
 
-using R = REAL_OBJECT;
 constexpr unsigned kAll = kCreate | kRead | kCopy | kInfo;
 // The groups' children are written for every group alike.
 constexpr unsigned kAllButInfo = kCreate | kRead | kCopy;
 
 constexpr std::array kClasses = {
-    // The class, the type query that finds it (its own or a base's), what
-    // it offers, the renderers that take its own text.
-    Row<Custom, &R::AsCustom, kAll>(kEveryRenderer),
-    Row<Camera, &R::AsCamera, kRead | kCopy | kInfo>(kNoShape),
-    Row<Sphere, &R::AsSphere, kAll>(kEveryRenderer),
-    Row<Box, &R::AsBox, kAll>(kEveryRenderer),
-    Row<Cylinder, &R::AsCylinder, kAll>(kEveryRenderer),
-    Row<Polynomial, &R::AsPolynomial, kAll>(kNotRayce),
-    Row<Paraboloid, &R::AsParaboloid, kAll>(kEveryRenderer),
-    Row<Polygon3D, &R::AsPolygon3D, kCreate | kRead | kInfo>(kNoShape),
-    Row<Disc, &R::AsDisc, kAll>(kEveryRenderer),
-    Row<Torus, &R::AsTorus, kAll>(kEveryRenderer),
-    Row<Cone, &R::AsCone, kAll>(kEveryRenderer),
-    Row<Blob, &R::AsSolidGroup, kCreate | kRead | kInfo>(kPolyrayGroup),
-    Row<SolidUnion, &R::AsSolidUnion, kAllButInfo>(kEveryRenderer),
-    Row<SolidIntersection, &R::AsSolidIntersection, kAllButInfo>(
-        kEveryRenderer),
-    Row<SolidDifference, &R::AsSolidDifference, kAllButInfo>(kEveryRenderer),
-    Row<BezierPatch, &R::AsBezierPatch, kRead | kCopy | kInfo>(kNotRayce),
-    Row<Polyhedral, &R::AsPolyhedral, kRead | kCopy | kInfo>(kEveryRenderer),
-    Row<HeightField, &R::AsHeightField, kRead | kCopy | kInfo>(kNotRayce),
-    Row<SurfaceSolidIntersection, &R::AsSurfaceSolidIntersection, kAllButInfo>(
-        kPolyrayGroup),
-    Row<SurfaceSolidDifference, &R::AsSurfaceSolidDifference, kAllButInfo>(
-        kPolyrayGroup),
+    // The class, what it offers, the renderers that take its own text.
+    Row<Custom, kAll>(kEveryRenderer),
+    Row<Camera, kRead | kCopy | kInfo>(kNoShape),
+    Row<Sphere, kAll>(kEveryRenderer),
+    Row<Box, kAll>(kEveryRenderer),
+    Row<Cylinder, kAll>(kEveryRenderer),
+    Row<Polynomial, kAll>(kNotRayce),
+    Row<Paraboloid, kAll>(kEveryRenderer),
+    Row<Polygon3D, kCreate | kRead | kInfo>(kNoShape),
+    Row<Disc, kAll>(kEveryRenderer),
+    Row<Torus, kAll>(kEveryRenderer),
+    Row<Cone, kAll>(kEveryRenderer),
+    Row<Blob, kCreate | kRead | kInfo>(kPolyrayGroup),
+    Row<SolidUnion, kAllButInfo>(kEveryRenderer),
+    Row<SolidIntersection, kAllButInfo>(kEveryRenderer),
+    Row<SolidDifference, kAllButInfo>(kEveryRenderer),
+    Row<BezierPatch, kRead | kCopy | kInfo>(kNotRayce),
+    Row<Polyhedral, kRead | kCopy | kInfo>(kEveryRenderer),
+    Row<HeightField, kRead | kCopy | kInfo>(kNotRayce),
+    Row<SurfaceSolidIntersection, kAllButInfo>(kPolyrayGroup),
+    Row<SurfaceSolidDifference, kAllButInfo>(kPolyrayGroup),
     // Lines are written but not read back: the record lacks their points.
-    Row<Line, &R::AsWire, kInfo>(kNoShape),
-    Row<Arc3D, &R::AsWire, kCreate | kRead | kInfo>(kNoShape),
-    Row<CubicBezierCurve, &R::AsCubicBezierCurve, kRead | kCopy | kInfo>(
-        kNoShape),
-    Row<Composite, &R::AsComposite, kAllButInfo>(kEveryRenderer),
+    Row<Line, kInfo>(kNoShape),
+    Row<Arc3D, kCreate | kRead | kInfo>(kNoShape),
+    Row<CubicBezierCurve, kRead | kCopy | kInfo>(kNoShape),
+    Row<Composite, kAllButInfo>(kEveryRenderer),
     // The root of the file, never a child.
-    Row<World, &R::AsGroup, kCreate>(kPolyrayGroup),
-    Row<SpotLight, &R::AsSpotLight, kAll>(kNoShape),
-    Row<OmniLight, &R::AsOmniLight, kAll>(kNoShape),
-    Row<TubeLight, &R::AsLight, kCreate | kRead | kInfo>(kNoShape),
-    Row<AreaLight, &R::AsLight, kCreate | kRead | kInfo>(kNoShape),
+    Row<World, kCreate>(kPolyrayGroup),
+    Row<SpotLight, kAll>(kNoShape),
+    Row<OmniLight, kAll>(kNoShape),
+    Row<TubeLight, kCreate | kRead | kInfo>(kNoShape),
+    Row<AreaLight, kCreate | kRead | kInfo>(kNoShape),
 };
 
 constexpr bool InStrictTypeOrder() {

@@ -14,8 +14,9 @@ class SceneReader;
 
 // The renderers that take a class's own text (its shape, or the construct
 // around a group's children); elsewhere an object of the class is written as
-// a comment. One bit per renderer in the renderers' numbering, which is the
-// order of the ShapeTo... operations.
+// a comment. One bit per renderer in the renderers' numbering. Each
+// renderer's writer tables (src/export) have a row for every class, which
+// claims the class's own text where its bit is set.
 inline constexpr std::uint8_t kTextPOV = 1 << 0;
 inline constexpr std::uint8_t kTextPolyray = 1 << 1;
 inline constexpr std::uint8_t kTextVivid = 1 << 2;
@@ -48,8 +49,9 @@ struct SceneClass {
 // Every concrete class that can stand in a scene, in type order; the
 // selection, which is never stored, is not among them. A new class brings
 // its own files (kTypeId, kClassName, the reading constructor, Write and
-// WriteInfoFields), their bodies in the records (src/persistence) and the
-// renderer text (src/export), and its line in scene_class_table.cpp.
+// WriteInfoFields), their bodies in the records (src/persistence), its row
+// in each renderer's writer table (src/export), and its line in
+// scene_class_table.cpp.
 std::span<const SceneClass> SceneClasses();
 
 // The class of a type number, or null (type 0, unknown numbers).

@@ -18,7 +18,6 @@ public:
   // parent.
   SolidDifference(SceneReader &in, GROUP *parent);
 
-  SolidDifference *AsSolidDifference() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }
@@ -26,13 +25,6 @@ public:
   std::string_view PolyrayOperator() const override { return "\n-"; }
   bool IsInside(const Vector3 &point) override;
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
-  SolidDifference *AsOwnClass() { return this; }
-  // The opening of the POV-Ray construct; Rayce gets the first child
-  // intersected with the inverted union of the others (renderer text,
-  // src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ExportRayce(std::ostream &out,
-                   std::string_view inheritedTexture) override;
 };
 
 } // namespace tav

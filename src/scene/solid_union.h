@@ -18,7 +18,6 @@ public:
   // parent.
   SolidUnion(SceneReader &in, GROUP *parent);
 
-  SolidUnion *AsSolidUnion() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }
@@ -26,10 +25,6 @@ public:
   std::string_view PolyrayOperator() const override { return "\n+"; }
   bool IsInside(const Vector3 &point) override;
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
-  SolidUnion *AsOwnClass() { return this; }
-  // The opening of the construct (renderer text, src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToRayce(std::ostream &out) override;
 };
 
 } // namespace tav

@@ -20,14 +20,8 @@ public:
   // Its record fields by name, for the scene info (src/persistence).
   void WriteInfoFields(JsonWriter &json) const;
 
-  Sphere *AsSphere() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  Sphere *AsOwnClass() { return this; }
-  // Renderer text of the unit shape (src/export).
-  void ShapeToPOV(std::ostream &out) override;
-  void ShapeToPolyray(std::ostream &out) override;
-  void ShapeToRayce(std::ostream &out) override;
   std::int16_t PieceKind() const override { return 3; }
   void EvaluateGrid(std::span<Vector3> points, std::span<const float> uValues,
                     std::span<const float> vValues) const override;

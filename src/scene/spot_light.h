@@ -30,19 +30,10 @@ public:
   static std::unique_ptr<SpotLight> Aimed(const Vector3 &location,
                                           const Vector3 &target, float size);
 
-  SpotLight *AsSpotLight() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
-  SpotLight *AsOwnClass() { return this; }
   // Where it shines: its local Z axis (not normalised).
   Vector3 Direction() const { return GetAxis(2); }
-  // A spot light source in the light's colour, hidden or not; nothing for
-  // Vivid (renderer text, src/export).
-  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
-  void ExportPolyray(std::ostream &out,
-                     std::string_view inheritedTexture) override;
-  void ExportRayce(std::ostream &out,
-                   std::string_view inheritedTexture) override;
 };
 
 } // namespace tav

@@ -18,7 +18,6 @@ public:
   // parent.
   SurfaceSolidDifference(SceneReader &in, GROUP *parent);
 
-  SurfaceSolidDifference *AsSurfaceSolidDifference() override { return this; }
   std::uint16_t TypeId() const override { return kTypeId; }
   std::string_view ClassName() const override { return kClassName; }
   std::uint16_t MinChildren() const override { return 2; }
@@ -26,7 +25,6 @@ public:
   std::string_view PolyrayOperator() const override { return "\n"; }
   // A surface point is removed when it lies inside the solid.
   bool IsPointRemoved(const Vector3 &point, REAL_OBJECT *child) override;
-  SurfaceSolidDifference *AsOwnClass() { return this; }
 };
 
 } // namespace tav

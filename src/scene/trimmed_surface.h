@@ -14,10 +14,6 @@ public:
   // The surface alone takes part in the evaluated display.
   void ChildrenChanged(std::uint8_t flag) override;
   void SetEvalFlag(std::uint8_t flag) override;
-  // The surface joined with its solid, which is written even while hidden
-  // (renderer text, src/export).
-  void ExportPolyray(std::ostream &out,
-                     std::string_view inheritedTexture) override;
 
 protected:
   TRIMMED_SURFACE() = default;

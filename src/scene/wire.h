@@ -27,18 +27,6 @@ public:
   // number changed), otherwise evaluated again.
   void BuildRepresentation() override;
 
-  // Only the header and a note that wires are not exported, hidden or not
-  // (renderer text, src/export). The hooks write an empty line.
-  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
-  void ExportPolyray(std::ostream &out,
-                     std::string_view inheritedTexture) override;
-  void ExportVivid(std::ostream &out,
-                   std::string_view inheritedTexture) override;
-  void ExportRayce(std::ostream &out,
-                   std::string_view inheritedTexture) override;
-  void ExportHookA(std::ostream &out) override;
-  void ExportHookB(std::ostream &out) override;
-
   std::uint16_t Subdivisions() const { return subdivisions; }
   // Takes effect at the next BuildRepresentation.
   void SetSubdivisions(std::uint16_t n) { subdivisions = n; }

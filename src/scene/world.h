@@ -22,16 +22,6 @@ public:
   std::uint16_t MinChildren() const override { return 0; }
   std::uint16_t MaxChildren() const override { return 32000; }
   std::string_view PolyrayOperator() const override { return "\n"; }
-  World *AsOwnClass() { return this; }
-  // The children with the world's texture, without a construct around them
-  // (renderer text, src/export).
-  void ExportPOV(std::ostream &out, std::string_view inheritedTexture) override;
-  void ExportPolyray(std::ostream &out,
-                     std::string_view inheritedTexture) override;
-  void ExportVivid(std::ostream &out,
-                   std::string_view inheritedTexture) override;
-  void ExportRayce(std::ostream &out,
-                   std::string_view inheritedTexture) override;
 };
 
 } // namespace tav

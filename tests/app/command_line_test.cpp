@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "scene/composite.h"
 #include "scene/line.h"
+#include "scene/object_cast.h"
 #include "scene/polyhedral.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
@@ -269,7 +270,7 @@ TEST_F(CommandLine, ImportMakesASceneOfTheMesh) {
   EXPECT_EQ(loaded->scene->FileName, "MESH.TAV");
   World &world = loaded->scene->World();
   ASSERT_EQ(world.ChildCount(), 1u);
-  Polyhedral *polyhedral = world.Child(0)->AsPolyhedral();
+  Polyhedral *polyhedral = ObjectAs<Polyhedral>(*world.Child(0));
   ASSERT_NE(polyhedral, nullptr);
   EXPECT_EQ(polyhedral->GetName(), "two.tri");
   EXPECT_EQ(polyhedral->MeshFile(), "two.tri");

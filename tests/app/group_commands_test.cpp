@@ -6,6 +6,7 @@
 #include "scene/camera.h"
 #include "scene/composite.h"
 #include "scene/group_nesting.h"
+#include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/solid_union.h"
 
@@ -26,7 +27,7 @@ TEST_F(ModifyTest, JoinSelectedMakesOneCompositeOfTheSelection) {
   const std::size_t before = World().ChildCount();
   Run(ModifyPage::GroupCreate, b::kJoinSelected);
 
-  Composite *joined = a->GetParent()->AsComposite();
+  Composite *joined = ObjectAs<Composite>(*a->GetParent());
   ASSERT_NE(joined, nullptr);
   EXPECT_NE(joined, group);
   EXPECT_EQ(joined->GetParent(), &World());

@@ -6,6 +6,7 @@
 #include "modify_fixture.h"
 #include "scene/bezier_patch.h"
 #include "scene/composite.h"
+#include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/solid_difference.h"
 #include "scene/solid_intersection.h"
@@ -90,7 +91,7 @@ TEST_F(CsgTest, TheDifferenceTakesTheLaterMembersFromTheFirst) {
   Select({b, a});
   boxes_.Answer(platform::IdNo);
   Run(ModifyPage::SolidModify, b::kSubtract);
-  SolidDifference *difference = World().Child(0)->AsSolidDifference();
+  SolidDifference *difference = ObjectAs<SolidDifference>(*World().Child(0));
   ASSERT_NE(difference, nullptr);
   // B reaches from 5 to 25 along X, A from -10 to 10.
   EXPECT_TRUE(difference->IsInside({20, 0, 0}));
@@ -142,7 +143,7 @@ TEST_F(CsgTest, CancelAndRefusalsChangeNothing) {
   Select({a, inside});
   boxes_.Answer(platform::IdNo);
   Run(ModifyPage::SolidModify, b::kIntersect);
-  EXPECT_NE(a->GetParent()->AsSolidIntersection(), nullptr);
+  EXPECT_NE(ObjectAs<SolidIntersection>(*a->GetParent()), nullptr);
   EXPECT_EQ(inside->GetParent(), a->GetParent());
 
   // One solid is no operand list: nothing happens, nothing is said.

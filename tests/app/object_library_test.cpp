@@ -11,6 +11,7 @@
 #include "platform/file_dialog.h"
 #include "platform/safe_write.h"
 #include "scene/composite.h"
+#include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/solid_union.h"
 
@@ -71,7 +72,7 @@ TEST_F(LibraryTest, ANewUserFindsTheStarterLibrary) {
   ASSERT_NE(lamp, nullptr);
   EXPECT_TRUE(std::any_of(lamp->Children().begin(), lamp->Children().end(),
                           [](REAL_OBJECT *c) { return c->AsLight(); }));
-  EXPECT_NE(library_.Entry(2)->AsSolidUnion(), nullptr);
+  EXPECT_NE(ObjectAs<SolidUnion>(*library_.Entry(2)), nullptr);
   EXPECT_EQ(library_.Entry(3), nullptr);
 
   // "put" follows: enabled with a selection now that a library is loaded.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scene.h"
-#include "export/pov_info.h"
+#include "export/pov/pov_info.h"
 #include "export/pov_support.h"
 #include "export/renderer_choice.h"
 #include "export/renderer_defaults.h"

@@ -31,6 +31,7 @@
 #include "scene/camera.h"
 #include "scene/custom.h"
 #include "scene/height_field.h"
+#include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/polynomial.h"
 #include "scene/world.h"
@@ -529,11 +530,11 @@ TEST_F(PovRenderTest, HostileFieldsDrawNothingAndWriteNothing) {
   ball->SetComments("x */ " + green + " /*");
   // The texture closes the texture and the object and opens a sphere.
   ball->AsHasTexture()->SetTexture("shiny_red}}sphere{0,9 pigment{rgb y");
-  Custom *marker = FindNamed(world, "Marker")->AsCustom();
+  Custom *marker = ObjectAs<Custom>(*FindNamed(world, "Marker"));
   marker->SetDefinitionName("tav_marker} " + green);
-  Polynomial *quadric = FindNamed(world, "Quadric")->AsPolynomial();
+  Polynomial *quadric = ObjectAs<Polynomial>(*FindNamed(world, "Quadric"));
   quadric->SetDefinitionName("tav_unit_ball " + green);
-  HeightField *terrain = FindNamed(world, "Terrain")->AsHeightField();
+  HeightField *terrain = ObjectAs<HeightField>(*FindNamed(world, "Terrain"));
   terrain->SetImageFile("hf.tga\" } } " + green +
                         " object { height_field { tga \"hf.tga");
 

@@ -9,6 +9,7 @@
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "export/export_notes.h"
+#include "export/object_writers.h"
 #include "export/renderer_dialect.h"
 #include "export/scene_export.h"
 #include "scene/camera.h"
@@ -82,8 +83,8 @@ TEST(ExportNotesTest, EachNoteOnceAndOnlyWhileCollected) {
     ScopedExportNotes outer(out);
     {
       ScopedExportNotes inner(out);
-      sphere.ExportPOV(out, {});
-      sphere.ExportPOV(out, {});
+      WriteObjectText(out, sphere, {}, RendererIndex::POV);
+      WriteObjectText(out, sphere, {}, RendererIndex::POV);
       EXPECT_EQ(inner.Take().Lines(),
                 std::vector<std::string>{
                     "Two lines (Sphere): a number that is not finite is "
@@ -93,7 +94,7 @@ TEST(ExportNotesTest, EachNoteOnceAndOnlyWhileCollected) {
     EXPECT_TRUE(outer.Take().Empty());
   }
   // Without a collector the writers only write.
-  sphere.ExportPOV(out, {});
+  WriteObjectText(out, sphere, {}, RendererIndex::POV);
   EXPECT_FALSE(HoldsNonFiniteText(out.str()));
 }
 

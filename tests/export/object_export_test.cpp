@@ -6,8 +6,9 @@
 
 #include "app/program_records.h"
 #include "export/object_export.h"
+#include "export/object_writers.h"
+#include "export/pov/pov_text_mode.h"
 #include "export/pov_support.h"
-#include "export/pov_text_mode.h"
 #include "geometry/dyn_array.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"
@@ -27,24 +28,24 @@
 namespace tav {
 namespace {
 
-using Export = void (REAL_OBJECT::*)(std::ostream &, std::string_view);
+using Export = RendererIndex;
 
 std::string Text(REAL_OBJECT &object, Export how,
                  std::string_view inherited = {}) {
   std::ostringstream out;
-  (object.*how)(out, inherited);
+  WriteObjectText(out, object, inherited, how);
   return out.str();
 }
 
 std::string Pov(REAL_OBJECT &object, std::string_view inherited = {}) {
-  return Text(object, &REAL_OBJECT::ExportPOV, inherited);
+  return Text(object, RendererIndex::POV, inherited);
 }
 
 // The text for POV-Ray's classic language (versions before 3).
 std::string ClassicPov(REAL_OBJECT &object) {
   std::ostringstream out;
   const ScopedPovLanguage classic(out, PovLanguage{"2"});
-  object.ExportPOV(out, {});
+  WriteObjectText(out, object, {}, RendererIndex::POV);
   return out.str();
 }
 
@@ -69,7 +70,7 @@ TEST_F(ObjectExportTest, TheWrapperOfASphere) {
                         "   rotate < 0, 0, 0 >\n"
                         "   translate < 0, 0, 0 >\n\n"
                         "   texture { Red }\n}\n");
-  EXPECT_EQ(Text(*ball, &REAL_OBJECT::ExportPolyray),
+  EXPECT_EQ(Text(*ball, RendererIndex::Polyray),
             "\n// Object type: Sphere\n// Name: Ball\nobject\n{\n"
             "   sphere < 0, 0, 0 >, 1\n\n"
             "   scale < 1, 1, 1 >\n"
@@ -77,7 +78,7 @@ TEST_F(ObjectExportTest, TheWrapperOfASphere) {
             "   rotate < 0, 0, 0 >\n"
             "   translate < 0, 0, 0 >\n\n"
             "   Red\n}\n");
-  EXPECT_EQ(Text(*ball, &REAL_OBJECT::ExportVivid),
+  EXPECT_EQ(Text(*ball, RendererIndex::Vivid),
             "\n// Object type: Sphere\n// Name: Ball");
 }
 
@@ -100,11 +101,11 @@ TEST_F(ObjectExportTest, HiddenObjectsAndKindsSwitchedOffWriteNothing) {
   std::unique_ptr<Sphere> sphere(NamedSphere("S"));
   sphere->SetHidden(true);
   EXPECT_EQ(Pov(*sphere), "");
-  EXPECT_EQ(Text(*sphere, &REAL_OBJECT::ExportVivid), "");
+  EXPECT_EQ(Text(*sphere, RendererIndex::Vivid), "");
   sphere->SetHidden(false);
   DisplaySettings().showSolids = false;
   EXPECT_EQ(Pov(*sphere), "");
-  EXPECT_EQ(Text(*sphere, &REAL_OBJECT::ExportPolyray), "");
+  EXPECT_EQ(Text(*sphere, RendererIndex::Polyray), "");
 
   // A hidden group hides its visible children too.
   DisplaySettings().showSolids = true;
@@ -112,7 +113,7 @@ TEST_F(ObjectExportTest, HiddenObjectsAndKindsSwitchedOffWriteNothing) {
   group.Link(NamedSphere("Visible"));
   group.SetHidden(true);
   EXPECT_EQ(Pov(group), "");
-  EXPECT_EQ(Text(group, &REAL_OBJECT::ExportPolyray), "");
+  EXPECT_EQ(Text(group, RendererIndex::Polyray), "");
 
   // Lights and wires are written hidden or not.
   OmniLight light;
@@ -138,20 +139,20 @@ TEST_F(ObjectExportTest, ASpotLightPointsAlongItsAxis) {
             "   color rgb < 1, 0, 0 >\n   spotlight\n"
             "   point_at < 24, 32, 0 >\n   radius 20\n"
             "   falloff 30\n}\n");
-  EXPECT_EQ(Text(*spot, &REAL_OBJECT::ExportRayce), Pov(*spot));
-  EXPECT_NE(Text(*spot, &REAL_OBJECT::ExportPolyray)
+  EXPECT_EQ(Text(*spot, RendererIndex::Rayce), Pov(*spot));
+  EXPECT_NE(Text(*spot, RendererIndex::Polyray)
                 .find("spot_light < 1, 0, 0 >, < 30, 40, 0 >, "
                       "< 24, 32, 0 >, 1, 20, 30\n"),
             std::string::npos);
-  EXPECT_EQ(Text(*spot, &REAL_OBJECT::ExportVivid), "");
+  EXPECT_EQ(Text(*spot, RendererIndex::Vivid), "");
 }
 
 TEST_F(ObjectExportTest, PolyrayJoinsTheChildrenOfAGroup) {
   SolidUnion three(
       test::ListOf({NamedSphere("A"), NamedSphere("B"), NamedSphere("C")}));
-  const std::string text = Text(three, &REAL_OBJECT::ExportPolyray);
+  const std::string text = Text(three, RendererIndex::Polyray);
   std::ostringstream sphere;
-  three.Child(0)->ExportPolyray(sphere, "");
+  WriteObjectText(sphere, *three.Child(0), "", RendererIndex::Polyray);
   const std::string a = sphere.str();
   const auto child = [&](std::string_view name) {
     std::string text = a;
@@ -164,19 +165,18 @@ TEST_F(ObjectExportTest, PolyrayJoinsTheChildrenOfAGroup) {
 
   // A child that writes nothing gets no join either.
   three.Child(1)->SetHidden(true);
-  EXPECT_EQ(Text(three, &REAL_OBJECT::ExportPolyray),
+  EXPECT_EQ(Text(three, RendererIndex::Polyray),
             "\n// Object type: Union\n// Name: 'or'\nobject\n{\n" + child("A") +
                 "\n+" + child("C") + "}\n");
   three.Child(0)->SetHidden(true);
-  EXPECT_EQ(Text(three, &REAL_OBJECT::ExportPolyray),
+  EXPECT_EQ(Text(three, RendererIndex::Polyray),
             "\n// Object type: Union\n// Name: 'or'\nobject\n{\n" + child("C") +
                 "}\n");
 
   SolidUnion one(test::ListOf({NamedSphere("A")}));
-  EXPECT_EQ(Text(one, &REAL_OBJECT::ExportPolyray).find("\n+"),
-            std::string::npos);
+  EXPECT_EQ(Text(one, RendererIndex::Polyray).find("\n+"), std::string::npos);
   Composite empty;
-  EXPECT_EQ(Text(empty, &REAL_OBJECT::ExportPolyray),
+  EXPECT_EQ(Text(empty, RendererIndex::Polyray),
             "\n// Object type: Composite\n// Name: group #1\nobject\n{\n}\n");
 }
 
@@ -195,7 +195,7 @@ TEST_F(ObjectExportTest, TheJoinOfEveryGroup) {
 
 TEST_F(ObjectExportTest, RayceDifferenceOfOneChild) {
   SolidDifference difference(test::ListOf({NamedSphere("A")}));
-  const std::string text = Text(difference, &REAL_OBJECT::ExportRayce);
+  const std::string text = Text(difference, RendererIndex::Rayce);
   EXPECT_EQ(text.rfind("\n// Object type: Difference\n// Name: 'and not'"
                        "\nintersection\n{\n\n// Object type: Sphere",
                        0),
@@ -209,13 +209,13 @@ TEST_F(ObjectExportTest, PolyrayWritesAHiddenTrimmingSolidAndHidesItAgain) {
   auto *solid = NamedSphere("Cutter");
   solid->SetHidden(true);
   SurfaceSolidDifference clipped(patch, solid);
-  const std::string text = Text(clipped, &REAL_OBJECT::ExportPolyray);
+  const std::string text = Text(clipped, RendererIndex::Polyray);
   EXPECT_NE(text.find("\n-\n// Object type: Sphere\n// Name: Cutter"),
             std::string::npos);
   EXPECT_TRUE(solid->IsHidden());
   // Without its surface the solid is not written: it only cuts.
   patch->SetHidden(true);
-  EXPECT_EQ(Text(clipped, &REAL_OBJECT::ExportPolyray),
+  EXPECT_EQ(Text(clipped, RendererIndex::Polyray),
             "\n// Object type: Surface/Solid Difference\n"
             "// Name: Clipped surface\nobject\n{\n}\n");
   // POV-Ray's classic language has no construct for it: a note instead of
@@ -232,9 +232,9 @@ TEST_F(ObjectExportTest, ObjectsWithoutAShapeInTheRendererBecomeANote) {
   const std::string header = "\n// Object type: Polygon3D\n// Name: NoName\n";
   EXPECT_EQ(ClassicPov(polygon),
             header + "// REAL_OBJECT::ShapeToPOV(ofstream& outfile);\n");
-  EXPECT_EQ(Text(polygon, &REAL_OBJECT::ExportPolyray),
+  EXPECT_EQ(Text(polygon, RendererIndex::Polyray),
             header + "// REAL_OBJECT::ShapeToPolyray(ofstream& outfile);\n");
-  EXPECT_EQ(Text(polygon, &REAL_OBJECT::ExportRayce),
+  EXPECT_EQ(Text(polygon, RendererIndex::Rayce),
             header + "// REAL_OBJECT::ShapeToRayce(ofstream& outfile);\n");
 }
 

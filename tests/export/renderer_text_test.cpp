@@ -9,6 +9,7 @@
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "export/export_notes.h"
+#include "export/object_writers.h"
 #include "export/renderer_dialect.h"
 #include "export/renderer_text.h"
 #include "export/scene_export.h"
@@ -63,7 +64,7 @@ Written Export(REAL_OBJECT &object, RendererIndex renderer,
                std::string_view inherited = "Chrome") {
   std::ostringstream out;
   ScopedExportNotes notes(out);
-  (object.*DialectFor(renderer).exportObject)(out, inherited);
+  WriteObjectText(out, object, inherited, renderer);
   return {out.str(), notes.Take().Lines()};
 }
 

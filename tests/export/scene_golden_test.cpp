@@ -7,6 +7,7 @@
 #include "app/program_records.h"
 #include "app/scene.h"
 #include "export/crlf_stream.h"
+#include "export/pov/pov_scene.h"
 #include "export/scene_export.h"
 #include "golden_scene.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export/pov_info.h"
+#include "export/pov/pov_info.h"
 #include "include_directory_fixture.h"
 
 namespace tav {

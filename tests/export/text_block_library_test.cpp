@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/pov_info.h"
+#include "export/pov/pov_info.h"
 #include "export/renderer_table.h"
 #include "export/text_block_library.h"
 #include "support/temp_environment.h"

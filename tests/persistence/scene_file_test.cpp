@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "representation/b_rep.h"
 #include "representation/polyhedral_container.h"
+#include "scene/object_cast.h"
 #include "scene/polygon3d.h"
 #include "scene/polyhedral.h"
 #include "scene/sphere.h"
@@ -209,7 +210,7 @@ TEST(SceneFileFormat, APolygonComesBackWithoutItsVertices) {
   polygon->GetBlock()->isoEdges.uSteps = 33;
   scene.World().Link(polygon);
   SceneLoadResult loaded = LoadScene(FileOf(scene), "POLYGON.TAV");
-  Polygon3D *read = loaded.scene->World().Child(0)->AsPolygon3D();
+  Polygon3D *read = ObjectAs<Polygon3D>(*loaded.scene->World().Child(0));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->VertexCount(), 0u);
   EXPECT_EQ(read->GetLcs(), polygon->GetLcs());

@@ -8,6 +8,7 @@
 #include "scene/blob.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
+#include "scene/object_cast.h"
 #include "scene/object_selection.h"
 #include "scene/solid_difference.h"
 #include "scene/solid_intersection.h"
@@ -46,12 +47,12 @@ unsigned QueriesOf(REAL_OBJECT &o) {
   q |= o.AsGroup() ? kGroup : 0u;
   q |= o.AsSolidGroup() ? kSolidGroup : 0u;
   q |= o.AsTrimmedSurface() ? kTrimmed : 0u;
-  q |= o.AsComposite() ? kComposite : 0u;
-  q |= o.AsSolidUnion() ? kUnion : 0u;
-  q |= o.AsSolidIntersection() ? kIntersection : 0u;
-  q |= o.AsSolidDifference() ? kDifference : 0u;
-  q |= o.AsSurfaceSolidDifference() ? kSurfaceDifference : 0u;
-  q |= o.AsSurfaceSolidIntersection() ? kSurfaceIntersection : 0u;
+  q |= ObjectAs<Composite>(o) ? kComposite : 0u;
+  q |= ObjectAs<SolidUnion>(o) ? kUnion : 0u;
+  q |= ObjectAs<SolidIntersection>(o) ? kIntersection : 0u;
+  q |= ObjectAs<SolidDifference>(o) ? kDifference : 0u;
+  q |= ObjectAs<SurfaceSolidDifference>(o) ? kSurfaceDifference : 0u;
+  q |= ObjectAs<SurfaceSolidIntersection>(o) ? kSurfaceIntersection : 0u;
   q |= o.AsHasTexture() ? kTextured : 0u;
   q |= o.AsCamera() ? kCamera : 0u;
   return q;

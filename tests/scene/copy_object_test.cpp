@@ -10,6 +10,7 @@
 #include "scene/camera.h"
 #include "scene/composite.h"
 #include "scene/copy_object.h"
+#include "scene/object_cast.h"
 #include "scene/object_selection.h"
 #include "scene/solid_union.h"
 #include "scene/sphere.h"
@@ -58,7 +59,7 @@ TEST_F(CopyObjectTest, GroupCopyIsDeepAndSkipsUncopyableChildrenOnce) {
   EXPECT_EQ(boxes.Records()[0].text, "Tried to copy object of unknown type");
   EXPECT_EQ(boxes.Records()[0].caption, "Error");
 
-  Composite *group = copy->AsComposite();
+  Composite *group = ObjectAs<Composite>(*copy);
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->GetName(), "parts");
   EXPECT_EQ(group->GetTexture().Name(), "gold");

@@ -8,6 +8,7 @@
 #include "scene/composite.h"
 #include "scene/copy_object.h"
 #include "scene/custom.h"
+#include "scene/object_cast.h"
 
 namespace tav {
 namespace {
@@ -25,7 +26,7 @@ TEST(CustomTest, ANewCustomObjectIsABoxNamingItsDefinition) {
   Custom custom("Chair");
   EXPECT_EQ(custom.TypeId(), 50);
   EXPECT_EQ(custom.ClassName(), "Custom object");
-  EXPECT_EQ(custom.AsCustom(), &custom);
+  EXPECT_EQ(ObjectAs<Custom>(custom), &custom);
   EXPECT_EQ(custom.AsHasTexture(), &custom);
   EXPECT_EQ(custom.AsSolid(), nullptr);
   EXPECT_TRUE(custom.HasFreeLcs());
@@ -73,7 +74,7 @@ TEST(CustomTest, ACopyHasTheSameNamesAndFrame) {
   custom->SetTexture("oak");
   std::unique_ptr<REAL_OBJECT> copy = CopyObject(*custom);
   ASSERT_NE(copy, nullptr);
-  Custom *twin = copy->AsCustom();
+  Custom *twin = ObjectAs<Custom>(*copy);
   ASSERT_NE(twin, nullptr);
   EXPECT_NE(twin, custom.get());
   EXPECT_EQ(twin->DefinitionName(), "Table");

@@ -8,6 +8,7 @@
 #include "representation/b_rep.h"
 #include "scene/area_light.h"
 #include "scene/copy_object.h"
+#include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/spot_light.h"
 #include "scene/tube_light.h"
@@ -43,8 +44,8 @@ TEST(LightsTest, EveryLightAnswersItsConstants) {
     EXPECT_EQ(light->ClassName(), c.className);
     EXPECT_EQ(light->GetName(), c.name);
     EXPECT_EQ(light->AsLight(), light.get());
-    EXPECT_EQ(light->AsSpotLight() != nullptr, c.spot);
-    EXPECT_EQ(light->AsOmniLight() != nullptr, c.omni);
+    EXPECT_EQ(ObjectAs<SpotLight>(*light) != nullptr, c.spot);
+    EXPECT_EQ(ObjectAs<OmniLight>(*light) != nullptr, c.omni);
     EXPECT_EQ(light->AsCamera(), nullptr);
     EXPECT_EQ(light->AsHasTexture(), nullptr);
     EXPECT_EQ(light->AsWire(), nullptr);
@@ -82,7 +83,7 @@ TEST(LightsTest, ACopyKeepsColourSpareAndPlace) {
   spot.SetName("key light");
   std::unique_ptr<REAL_OBJECT> copy = CopyObject(spot);
   ASSERT_NE(copy, nullptr);
-  SpotLight *twin = copy->AsSpotLight();
+  SpotLight *twin = ObjectAs<SpotLight>(*copy);
   ASSERT_NE(twin, nullptr);
   EXPECT_EQ(twin->Colour, (LIGHT::Rgb{10, 20, 30}));
   EXPECT_EQ(twin->LightSpare, 7);
@@ -113,7 +114,7 @@ TEST(LightsTest, AnAimedSpotLightShinesAtItsTarget) {
     // A copy keeps where it shines.
     std::unique_ptr<REAL_OBJECT> copy = CopyObject(*spot);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->AsSpotLight()->Direction(), d);
+    EXPECT_EQ(ObjectAs<SpotLight>(*copy)->Direction(), d);
   }
 }
 

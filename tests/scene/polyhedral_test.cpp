@@ -15,6 +15,7 @@
 #include "representation/b_rep_connectionlist_surface.h"
 #include "representation/triangle_collection.h"
 #include "scene/copy_object.h"
+#include "scene/object_cast.h"
 #include "scene/polyhedral.h"
 #include "scene/triangle_file_reader.h"
 
@@ -360,7 +361,7 @@ TEST(Polyhedral, IsTheMergedMeshWithItsFrameAtTheCentre) {
   EXPECT_NE(copy->GetRepresentation(), mesh.GetRepresentation());
   EXPECT_EQ(copy->GetRepresentation()->AsSurfaceList()->TriangleCount(), 2u);
   EXPECT_EQ(copy->MaxExtent(), box);
-  EXPECT_EQ(copy->AsPolyhedral()->MeshFile(), "TWO.RAW");
+  EXPECT_EQ(ObjectAs<Polyhedral>(*copy)->MeshFile(), "TWO.RAW");
 }
 
 // Coordinates near the float range: their midpoint is no infinity.

@@ -12,6 +12,7 @@
 #include "scene/cone.h"
 #include "scene/cylinder.h"
 #include "scene/disc.h"
+#include "scene/object_cast.h"
 #include "scene/paraboloid.h"
 #include "scene/polygon3d.h"
 #include "scene/polynomial.h"
@@ -260,7 +261,7 @@ TEST(PrimitiveShapesTest, RepresentationIsInWorldCoordinates) {
   // The polygon's points are world points already: its frame is not applied.
   std::unique_ptr<SOLID_PRIM> square = MakeSquare();
   square->Translate({100, 100, 100});
-  Polygon3D &polygon = *square->AsPolygon3D();
+  Polygon3D &polygon = *ObjectAs<Polygon3D>(*square);
   polygon.GetBlock()->squareMesh.uValues = {0, 1};
   polygon.GetBlock()->squareMesh.vValues = {0, 1};
   polygon.GetBlock()->representation = ParametricSurfaceBlock::kSquareMesh;

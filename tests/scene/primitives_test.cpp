@@ -14,6 +14,7 @@
 #include "scene/copy_object.h"
 #include "scene/cylinder.h"
 #include "scene/disc.h"
+#include "scene/object_cast.h"
 #include "scene/paraboloid.h"
 #include "scene/polygon3d.h"
 #include "scene/polynomial.h"
@@ -41,15 +42,15 @@ unsigned PrimitiveQueries(REAL_OBJECT &o) {
     }
     bit <<= 1;
   };
-  check(o.AsSphere());
-  check(o.AsBox());
-  check(o.AsCylinder());
-  check(o.AsPolynomial());
-  check(o.AsParaboloid());
-  check(o.AsPolygon3D());
-  check(o.AsDisc());
-  check(o.AsTorus());
-  check(o.AsCone());
+  check(ObjectAs<Sphere>(o));
+  check(ObjectAs<Box>(o));
+  check(ObjectAs<Cylinder>(o));
+  check(ObjectAs<Polynomial>(o));
+  check(ObjectAs<Paraboloid>(o));
+  check(ObjectAs<Polygon3D>(o));
+  check(ObjectAs<Disc>(o));
+  check(ObjectAs<Torus>(o));
+  check(ObjectAs<Cone>(o));
   return bits;
 }
 

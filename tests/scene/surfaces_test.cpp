@@ -15,6 +15,7 @@
 #include "scene/bezier_patch.h"
 #include "scene/copy_object.h"
 #include "scene/height_field.h"
+#include "scene/object_cast.h"
 #include "scene/polyhedral.h"
 #include "scene/scene_test_objects.h"
 #include "scene/surface_solid_difference.h"
@@ -124,9 +125,9 @@ TEST(SurfaceClasses, AnswerTheirConstantsAndQueries) {
     EXPECT_EQ(object->GetRepresentation()->TypeId(), c.representationType);
     EXPECT_EQ(object->GetEvalInfo(), EvalInfo{});
 
-    const int own = (object->AsBezierPatch() ? 1 : 0) |
-                    (object->AsHeightField() ? 2 : 0) |
-                    (object->AsPolyhedral() ? 4 : 0);
+    const int own = (ObjectAs<BezierPatch>(*object) ? 1 : 0) |
+                    (ObjectAs<HeightField>(*object) ? 2 : 0) |
+                    (ObjectAs<Polyhedral>(*object) ? 4 : 0);
     EXPECT_EQ(own, c.typeId == 300 ? 1 : c.typeId == 340 ? 2 : 4);
 
     // Copy and paste give an object of the same class with its own display.

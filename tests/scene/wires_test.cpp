@@ -11,6 +11,7 @@
 #include "scene/copy_object.h"
 #include "scene/cubic_bezier_curve.h"
 #include "scene/line.h"
+#include "scene/object_cast.h"
 #include "scene_test_objects.h"
 
 namespace tav {
@@ -54,7 +55,7 @@ TEST(CubicBezierCurveTest, ANewCurveRunsStraightFromAToB) {
   EXPECT_EQ(curve.ClassName(), "Cubic Bezier Curve");
   EXPECT_EQ(curve.WireKind(), 2);
   EXPECT_EQ(curve.AsWire(), &curve);
-  EXPECT_EQ(curve.AsCubicBezierCurve(), &curve);
+  EXPECT_EQ(ObjectAs<CubicBezierCurve>(curve), &curve);
   EXPECT_EQ(curve.AsHasTexture(), nullptr);
   EXPECT_TRUE(curve.HasFreeLcs());
   EXPECT_EQ(curve.GetRepresentationUse(), kUseRepresentation);
@@ -242,7 +243,7 @@ TEST(CubicBezierCurveTest, ACopyIsIndependent) {
   curve.SetName("spline");
   std::unique_ptr<REAL_OBJECT> copy = CopyObject(curve);
   ASSERT_NE(copy, nullptr);
-  CubicBezierCurve *twin = copy->AsCubicBezierCurve();
+  CubicBezierCurve *twin = ObjectAs<CubicBezierCurve>(*copy);
   ASSERT_NE(twin, nullptr);
   EXPECT_EQ(twin->GetName(), "spline");
   EXPECT_EQ(twin->Subdivisions(), 25);
@@ -283,7 +284,7 @@ TEST(LineAndArcTest, LinesAndArcsKeepTheCommonDefaults) {
   EXPECT_EQ(arc.TypeId(), 501);
   EXPECT_EQ(arc.ClassName(), "Arc");
   EXPECT_EQ(arc.WireKind(), 2);
-  EXPECT_EQ(arc.AsCubicBezierCurve(), nullptr);
+  EXPECT_EQ(ObjectAs<CubicBezierCurve>(arc), nullptr);
   EXPECT_EQ(arc.MaxExtent(), BoundingBox{});
   EXPECT_EQ(CopyObject(arc), nullptr);
   EXPECT_TRUE(boxes.Records().empty());

@@ -3,6 +3,7 @@
 #include "app/property_numbers.h"
 #include "app/ui/type_page.h"
 #include "scene/bezier_patch.h"
+#include "scene/object_cast.h"
 
 namespace tav {
 namespace {
@@ -76,7 +77,7 @@ private:
 
 TypePageWindow MakeBezierPatchPage(State &state, REAL_OBJECT &object) {
   static const platform::DialogTemplate t = BuildTemplate();
-  BezierPatch *patch = object.AsBezierPatch();
+  BezierPatch *patch = ObjectAs<BezierPatch>(object);
   if (patch == nullptr)
     return {};
   return {&t, std::make_unique<BezierPatchPage>(state, *patch)};

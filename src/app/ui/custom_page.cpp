@@ -5,6 +5,7 @@
 #include "app/text_block_editor.h"
 #include "app/ui/type_page.h"
 #include "scene/custom.h"
+#include "scene/object_cast.h"
 
 namespace tav {
 namespace {
@@ -60,7 +61,7 @@ private:
 
 TypePageWindow MakeCustomPage(State &state, REAL_OBJECT &object) {
   static const platform::DialogTemplate t = BuildTemplate();
-  Custom *custom = object.AsCustom();
+  Custom *custom = ObjectAs<Custom>(object);
   if (custom == nullptr)
     return {};
   return {&t, std::make_unique<CustomPage>(state, *custom)};

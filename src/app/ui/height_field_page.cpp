@@ -3,6 +3,7 @@
 #include "app/ui/type_page.h"
 #include "platform/file_dialog.h"
 #include "scene/height_field.h"
+#include "scene/object_cast.h"
 
 namespace tav {
 namespace {
@@ -66,7 +67,7 @@ private:
 
 TypePageWindow MakeHeightFieldPage(State &state, REAL_OBJECT &object) {
   static const platform::DialogTemplate t = BuildTemplate();
-  HeightField *field = object.AsHeightField();
+  HeightField *field = ObjectAs<HeightField>(object);
   if (field == nullptr)
     return {};
   return {&t, std::make_unique<HeightFieldPage>(state, *field)};

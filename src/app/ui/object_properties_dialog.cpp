@@ -13,6 +13,8 @@
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"
 #include "scene/has_texture.h"
+#include "scene/object_cast.h"
+#include "scene/spot_light.h"
 
 namespace tav {
 namespace {
@@ -275,7 +277,7 @@ void ObjectPropertiesDialog::ApplyGeneral(platform::Dialog &dialog) {
     object_.SetName(name);
     if (object_.AsCamera())
       TheSceneViews().CamerasChanged();
-    else if (object_.AsSpotLight())
+    else if (IsObjectOf<SpotLight>(object_))
       TheSceneViews().SpotlightsChanged();
   }
   const bool hidden = dialog.IsButtonChecked(kHidden);

@@ -4,6 +4,7 @@
 
 #include "app/text_block_editor.h"
 #include "app/ui/type_page.h"
+#include "scene/object_cast.h"
 #include "scene/polynomial.h"
 
 namespace tav {
@@ -105,7 +106,7 @@ private:
 
 TypePageWindow MakePolynomialPage(State &state, REAL_OBJECT &object) {
   static const platform::DialogTemplate t = BuildTemplate();
-  Polynomial *polynomial = object.AsPolynomial();
+  Polynomial *polynomial = ObjectAs<Polynomial>(object);
   if (polynomial == nullptr)
     return {};
   return {&t, std::make_unique<PolynomialPage>(state, *polynomial)};

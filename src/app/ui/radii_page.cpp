@@ -3,6 +3,9 @@
 #include "app/property_numbers.h"
 #include "app/state.h"
 #include "app/ui/type_page.h"
+#include "scene/cone.h"
+#include "scene/disc.h"
+#include "scene/object_cast.h"
 #include "scene/real_object.h"
 
 namespace tav {
@@ -31,10 +34,10 @@ public:
   bool OnInitDialog(platform::Dialog &dialog) override {
     const char *first = "Major Radius";
     const char *second = "Minor Radius";
-    if (object_.AsCone()) {
+    if (IsObjectOf<Cone>(object_)) {
       first = "Start Radius";
       second = "End Radius";
-    } else if (object_.AsDisc()) {
+    } else if (IsObjectOf<Disc>(object_)) {
       first = "Inner Radius";
       second = "Outer Radius";
     }

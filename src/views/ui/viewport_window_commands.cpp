@@ -14,7 +14,9 @@
 #include "platform/qt/qt_printer_device_context.h"
 #include "scene/camera.h"
 #include "scene/light.h"
+#include "scene/object_cast.h"
 #include "scene/object_selection.h"
+#include "scene/spot_light.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
 #include "views/export_metafile.h"
@@ -38,7 +40,7 @@ constexpr int kPrinterPenWidth = 4;
 std::vector<LIGHT *> SpotLights(const Scene &scene) {
   std::vector<LIGHT *> spots;
   for (LIGHT *light : scene.Lights)
-    if (light->AsSpotLight())
+    if (IsObjectOf<SpotLight>(*light))
       spots.push_back(light);
   return spots;
 }

@@ -33,6 +33,7 @@
 #include "platform/window_class.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
+#include "scene/object_cast.h"
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
@@ -240,7 +241,7 @@ TEST_F(MainWindowTest, PasteWaitsForPointsAndPlacesACopyAtEach) {
   ASSERT_EQ(TheWorld().ChildCount(), 3u);
   for (std::size_t i = 0; i < 2; ++i) {
     REAL_OBJECT *pasted = TheWorld().Child(i + 1);
-    ASSERT_NE(pasted->AsComposite(), nullptr);
+    ASSERT_NE(ObjectAs<Composite>(*pasted), nullptr);
     EXPECT_EQ(pasted->GetLocation(), points[i]);
   }
   // The cameras inside the copies join the camera list.

@@ -17,6 +17,7 @@
 #include "app/ui/object_properties_dialog.h"
 #include "app/ui/representation_dialog.h"
 #include "app/ui/type_page.h"
+#include "export/object_writers.h"
 #include "geometry/angles.h"
 #include "geometry/transform_components.h"
 #include "platform/dialog.h"
@@ -30,6 +31,7 @@
 #include "scene/custom.h"
 #include "scene/disc.h"
 #include "scene/height_field.h"
+#include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/polynomial.h"
 #include "scene/solid_union.h"
@@ -109,7 +111,7 @@ protected:
   }
   static std::string Pov(REAL_OBJECT &object) {
     std::ostringstream out;
-    object.ExportPOV(out, {});
+    WriteObjectText(out, object, {}, RendererIndex::POV);
     return out.str();
   }
   // The boxes shown, as "caption: text".
@@ -363,7 +365,7 @@ TEST_F(ObjectPropertiesWindowTest, EachPageReadsAndStoresItsFields) {
          Type(page, patch_page::kUSteps, "255");
        },
        [](REAL_OBJECT &o) {
-         BezierPatch &patch = *o.AsBezierPatch();
+         BezierPatch &patch = *ObjectAs<BezierPatch>(o);
          EXPECT_EQ(patch.PatchType(), 1);
          EXPECT_EQ(patch.Flatness(), 0.1f);
          EXPECT_EQ(patch.PatchUSteps(), 255);
@@ -379,8 +381,8 @@ TEST_F(ObjectPropertiesWindowTest, EachPageReadsAndStoresItsFields) {
          Click(page, height_field_page::kSmooth);
        },
        [](REAL_OBJECT &o) {
-         EXPECT_EQ(o.AsHeightField()->ImageFile(), "dunes.tga");
-         EXPECT_TRUE(o.AsHeightField()->IsSmooth());
+         EXPECT_EQ(ObjectAs<HeightField>(o)->ImageFile(), "dunes.tga");
+         EXPECT_TRUE(ObjectAs<HeightField>(o)->IsSmooth());
        }},
       {"polynomial",
        [] { return new Polynomial("quartic"); },
@@ -395,7 +397,7 @@ TEST_F(ObjectPropertiesWindowTest, EachPageReadsAndStoresItsFields) {
          Type(page, polynomial_page::kWSteps, "2");
        },
        [](REAL_OBJECT &o) {
-         Polynomial &p = *o.AsPolynomial();
+         Polynomial &p = *ObjectAs<Polynomial>(o);
          EXPECT_EQ(p.rootSolver, Polynomial::kRootSolverSturm);
          EXPECT_EQ(p.uSteps, 20);
          EXPECT_EQ(p.vSteps, 255);
@@ -425,7 +427,7 @@ TEST_F(ObjectPropertiesWindowTest, EachPageReadsAndStoresItsFields) {
          Type(page, custom_page::kDefinition, "Other");
        },
        [](REAL_OBJECT &o) {
-         EXPECT_EQ(o.AsCustom()->DefinitionName(), "Other");
+         EXPECT_EQ(ObjectAs<Custom>(o)->DefinitionName(), "Other");
        }},
   };
   for (const PageCase &c : cases) {

@@ -19,6 +19,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
+#include "scene/object_cast.h"
 #include "scene/polyhedral.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
@@ -70,9 +71,9 @@ TEST_F(SceneFilesWindowTest, ASavedSceneOpensAgainWithItsTitle) {
   World &world = TheScene()->World();
   ASSERT_EQ(world.ChildCount(), 1u);
   REAL_OBJECT *moon = world.Child(0);
-  ASSERT_NE(moon->AsSphere(), nullptr);
+  ASSERT_NE(ObjectAs<Sphere>(*moon), nullptr);
   EXPECT_EQ(moon->GetName(), "Moon");
-  EXPECT_EQ(moon->AsSphere()->GetTexture().Name(), "Jade");
+  EXPECT_EQ(ObjectAs<Sphere>(*moon)->GetTexture().Name(), "Jade");
   EXPECT_EQ(moon->GetLocation(), Vector3(10, 20, 30));
   EXPECT_FALSE(window.Commands().SceneModified());
   // The sphere was saved, so New asked nothing; nothing else was said.
@@ -143,7 +144,7 @@ TEST_F(SceneFilesWindowTest, ImportAddsTheMeshUnderTheWorld) {
   window.Commands().Execute(kCmdImport);
   World &world = TheScene()->World();
   ASSERT_EQ(world.ChildCount(), 1u);
-  ASSERT_NE(world.Child(0)->AsPolyhedral(), nullptr);
+  ASSERT_NE(ObjectAs<Polyhedral>(*world.Child(0)), nullptr);
   EXPECT_TRUE(boxes.Records().empty());
 }
 

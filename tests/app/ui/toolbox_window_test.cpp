@@ -43,6 +43,7 @@
 #include "scene/custom.h"
 #include "scene/disc.h"
 #include "scene/height_field.h"
+#include "scene/object_cast.h"
 #include "scene/object_selection.h"
 #include "scene/omni_light.h"
 #include "scene/polynomial.h"
@@ -279,7 +280,7 @@ TEST_F(ToolboxWindowTest, CreateButtonsMakeTheirObjectsAtThePoint) {
        150,
        {0, 0, 0},
        [](REAL_OBJECT &o, const Vector3 &) {
-         ASSERT_NE(o.AsBezierPatch(), nullptr);
+         ASSERT_NE(ObjectAs<BezierPatch>(o), nullptr);
          for (int r = 0; r < 4; ++r)
            for (int c = 0; c < 4; ++c)
              ExpectNear(o.GetControlPoint(r, c, 0), {20.0f * r, 0, 20.0f * c});
@@ -320,7 +321,7 @@ TEST_F(ToolboxWindowTest, CreateButtonsMakeTheirObjectsAtThePoint) {
        101,
        {-20, 0, -20},
        [](REAL_OBJECT &o, const Vector3 &p) {
-         ASSERT_NE(o.AsOmniLight(), nullptr);
+         ASSERT_NE(ObjectAs<OmniLight>(o), nullptr);
          EXPECT_EQ(o.GetLocation(), p);
        }},
       // A spot light points at the origin from where it is made.
@@ -329,7 +330,7 @@ TEST_F(ToolboxWindowTest, CreateButtonsMakeTheirObjectsAtThePoint) {
        102,
        {30, 0, -40},
        [](REAL_OBJECT &o, const Vector3 &p) {
-         SpotLight *spot = o.AsSpotLight();
+         SpotLight *spot = ObjectAs<SpotLight>(o);
          ASSERT_NE(spot, nullptr);
          EXPECT_EQ(spot->GetLocation(), p);
          const Vector3 d = spot->Direction();
@@ -479,7 +480,7 @@ TEST_F(ToolboxWindowTest, AddOnTheSolidModifyPageUnitesTheSelectedSpheres) {
   EXPECT_EQ(boxes_.Records()[0].text, "Evaluate now ?");
   EXPECT_EQ(boxes_.Records()[0].caption, "Create Solid");
   ASSERT_EQ(TheWorld().ChildCount(), 1u);
-  SolidUnion *united = TheWorld().Child(0)->AsSolidUnion();
+  SolidUnion *united = ObjectAs<SolidUnion>(*TheWorld().Child(0));
   ASSERT_NE(united, nullptr);
   ASSERT_EQ(united->ChildCount(), 2u);
   EXPECT_EQ(united->Child(0), a);

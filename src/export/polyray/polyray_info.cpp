@@ -1,4 +1,4 @@
-#include "export/polyray_info.h"
+#include "export/polyray/polyray_info.h"
 
 #include "export/renderer_dialect.h"
 

@@ -4,8 +4,11 @@
 #include <ostream>
 
 #include "app/scene.h"
+#include "export/object_writers.h"
 #include "export/scene_export.h"
 #include "export/scene_header.h"
+#include "export/vivid/vivid_scene.h"
+#include "export/vivid/vivid_writers.h"
 #include "scene/world.h"
 
 namespace tav {
@@ -15,7 +18,7 @@ void WriteVividScene(std::ostream &out, Scene &scene) {
       << "\n\n";
   out << TextFor(scene.IncludeText, RendererIndex::Vivid) << '\n';
   WriteWorldComments(out, scene);
-  scene.World().ExportVivid(out, {});
+  VividWriters().Write(out, scene.World(), {});
 }
 
 } // namespace tav

@@ -13,8 +13,9 @@
 #include "app/program_records.h"
 #include "export/export_notes.h"
 #include "export/mesh_text.h"
+#include "export/object_writers.h"
+#include "export/pov/pov_text_mode.h"
 #include "export/pov_support.h"
-#include "export/pov_text_mode.h"
 #include "geometry/dyn_array.h"
 #include "scene/bezier_patch.h"
 #include "scene/blob.h"
@@ -37,7 +38,7 @@ namespace {
 // The objects' text for POV-Ray 3.7, the default of a stream.
 std::string Pov(REAL_OBJECT &object, std::string_view inherited = {}) {
   std::ostringstream out;
-  object.ExportPOV(out, inherited);
+  WriteObjectText(out, object, inherited, RendererIndex::POV);
   return out.str();
 }
 
@@ -119,7 +120,7 @@ TEST_F(PovObjectTextTest, AShearedObjectIsWrittenWithItsWholeLcs) {
 
   std::ostringstream classic;
   const ScopedPovLanguage old(classic, PovLanguage{"2"});
-  box.ExportPOV(classic, {});
+  WriteObjectText(classic, box, {}, RendererIndex::POV);
   EXPECT_TRUE(Holds(classic.str(), "\n   scale ")) << classic.str();
   EXPECT_FALSE(Holds(classic.str(), "matrix"));
 
@@ -313,7 +314,7 @@ TEST_F(PovObjectTextTest, ABlobSphereEndsWhereTheViewsDrawIt) {
   blob.Link(Named(new Box, "Beside"));
   std::ostringstream out;
   ScopedExportNotes notes(out);
-  blob.ExportPOV(out, {});
+  WriteObjectText(out, blob, {}, RendererIndex::POV);
   const std::string text = out.str();
   EXPECT_TRUE(Holds(text, "      threshold 0.5\n")) << text;
   EXPECT_EQ(notes.Take().Lines(),

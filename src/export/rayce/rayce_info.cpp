@@ -1,4 +1,4 @@
-#include "export/rayce_info.h"
+#include "export/rayce/rayce_info.h"
 
 #include "export/renderer_dialect.h"
 

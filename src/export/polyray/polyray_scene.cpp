@@ -8,6 +8,9 @@
 #include "export/command_builder.h"
 #include "export/export_notes.h"
 #include "export/number_forms.h"
+#include "export/object_writers.h"
+#include "export/polyray/polyray_scene.h"
+#include "export/polyray/polyray_writers.h"
 #include "export/render_command.h"
 #include "export/scene_export.h"
 #include "export/scene_header.h"
@@ -90,7 +93,7 @@ void WritePolyrayScene(std::ostream &out, Scene &scene) {
   out << '\n';
   if (const Camera *camera = ExportedCamera(scene))
     WritePolyrayCamera(out, *camera, scene.RenderSettings);
-  scene.World().ExportPolyray(out, {});
+  PolyrayWriters().Write(out, scene.World(), {});
 }
 
 void AddPolyrayRenderOptions(CommandBuilder &command,

@@ -7,6 +7,9 @@
 #include "export/command_builder.h"
 #include "export/export_notes.h"
 #include "export/number_forms.h"
+#include "export/object_writers.h"
+#include "export/rayce/rayce_scene.h"
+#include "export/rayce/rayce_writers.h"
 #include "export/render_command.h"
 #include "export/scene_export.h"
 #include "export/scene_header.h"
@@ -61,7 +64,7 @@ void WriteRayceScene(std::ostream &out, Scene &scene) {
   if (const Camera *camera = ExportedCamera(scene))
     WriteRayceCamera(out, *camera);
   WriteRayceOptions(out, scene);
-  scene.World().ExportRayce(out, {});
+  RayceWriters().Write(out, scene.World(), {});
 }
 
 void AddRayceRenderOptions(CommandBuilder &command,

@@ -1,4 +1,4 @@
-#include "export/pov_object_text.h"
+#include "export/pov/pov_writers.h"
 
 #include <cmath>
 #include <ostream>
@@ -10,14 +10,19 @@
 #include "export/number_forms.h"
 #include "export/object_export.h"
 #include "export/object_text.h"
-#include "export/pov_text_mode.h"
+#include "export/object_writers.h"
+#include "export/pov/pov_text_mode.h"
 #include "geometry/transform_components.h"
 #include "scene/blob.h"
 #include "scene/group.h"
 #include "scene/has_texture.h"
+#include "scene/object_cast.h"
+#include "scene/omni_light.h"
 #include "scene/polygon3d.h"
 #include "scene/polyhedral.h"
+#include "scene/sphere.h"
 #include "scene/surface_solid_difference.h"
+#include "scene/surface_solid_intersection.h"
 #include "scene/trimmed_surface.h"
 
 namespace tav {
@@ -30,18 +35,8 @@ bool Shown(std::ostream &out, REAL_OBJECT &object) {
   return InPovClip(out) || object.IsVisible();
 }
 
-Blob *BlobOf(REAL_OBJECT &object) {
-  SOLID_GROUP *group = object.AsSolidGroup();
-  return group != nullptr && group->TypeId() == Blob::kTypeId
-             ? static_cast<Blob *>(group)
-             : nullptr;
-}
-
-// The class table's POV-Ray text, and the shapes the 3.7 language adds.
-bool HasPovText(REAL_OBJECT &object) {
-  return HasRendererText(object, kPov) || object.AsPolygon3D() != nullptr ||
-         object.AsTrimmedSurface() != nullptr || BlobOf(object) != nullptr;
-}
+bool WritesPovObject(const ObjectWriters &format, std::ostream &out,
+                     REAL_OBJECT &object);
 
 // POV-Ray refuses a texture in a clipping shape: the line is left empty.
 void WriteTextureLine(std::ostream &out, HAS_TEXTURE &object,
@@ -97,22 +92,16 @@ void WriteTransformLines(std::ostream &out, const BASE3D &object,
 }
 
 // Counts the children whose text holds an object, up to limit.
-std::size_t CountWritten(std::ostream &out, const GROUP &group,
-                         std::size_t limit) {
+std::size_t CountWritten(const ObjectWriters &format, std::ostream &out,
+                         const GROUP &group, std::size_t limit) {
   std::size_t count = 0;
   for (REAL_OBJECT *child : group.Children()) {
     if (count == limit)
       break;
-    if (WritesPovObject(out, *child))
+    if (WritesPovObject(format, out, *child))
       ++count;
   }
   return count;
-}
-
-void WriteChildrenPov(std::ostream &out, const GROUP &group,
-                      std::string_view texture) {
-  for (REAL_OBJECT *child : group.Children())
-    child->ExportPOV(out, texture);
 }
 
 // A triangle list alone, or the single triangle without the union around
@@ -143,7 +132,8 @@ void WriteMesh(std::ostream &out, Polyhedral &mesh,
 }
 
 // The polygon through the vertices, closed: POV-Ray warns of an open one.
-void WritePolygonShape(std::ostream &out, const Polygon3D &polygon) {
+void WritePolygonShape(std::ostream &out, REAL_OBJECT &object) {
+  const Polygon3D &polygon = *ObjectAs<Polygon3D>(object);
   const std::span<const Vector3> vertices = polygon.Vertices();
   const bool closed =
       VectorText(vertices.front()).View() == VectorText(vertices.back()).View();
@@ -171,7 +161,7 @@ void WritePolygonShape(std::ostream &out, const Polygon3D &polygon) {
 constexpr float kFallbackThreshold = 0.5f;
 
 bool IsComponent(std::ostream &out, REAL_OBJECT &child) {
-  return child.AsSphere() != nullptr && Shown(out, child);
+  return IsObjectOf<Sphere>(child) && Shown(out, child);
 }
 
 // Without a threshold between 0 and 1 a blob of strength 1 shows nothing.
@@ -205,7 +195,7 @@ void WriteBlobShape(std::ostream &out, Blob &blob, std::string_view texture) {
   out << "   }\n";
 }
 
-void WriteBlob(std::ostream &out, Blob &blob,
+void WriteBlob(const ObjectWriters &format, std::ostream &out, GROUP &blob,
                std::string_view inheritedTexture) {
   const std::string texture(ExportedTexture(blob, inheritedTexture));
   WriteObjectHeader(out, blob);
@@ -214,7 +204,7 @@ void WriteBlob(std::ostream &out, Blob &blob,
   for (REAL_OBJECT *child : blob.Children()) {
     if (IsComponent(out, *child))
       components = true;
-    else if (others < 2 && WritesPovObject(out, *child))
+    else if (others < 2 && WritesPovObject(format, out, *child))
       ++others;
   }
   const std::size_t parts = (components ? 1 : 0) + others;
@@ -223,10 +213,10 @@ void WriteBlob(std::ostream &out, Blob &blob,
   else
     out << (parts == 1 ? "\nobject\n{" : "\nunion\n{");
   if (components)
-    WriteBlobShape(out, blob, texture);
+    WriteBlobShape(out, *ObjectAs<Blob>(blob), texture);
   for (REAL_OBJECT *child : blob.Children()) {
     if (!IsComponent(out, *child))
-      child->ExportPOV(out, texture);
+      format.Write(out, *child, texture);
   }
   if (parts != 0)
     out << "}\n";
@@ -235,72 +225,70 @@ void WriteBlob(std::ostream &out, Blob &blob,
 // The surface clipped by the solid, or by its inverse for the difference;
 // the solid is written as a clipping shape (hidden or not, without
 // textures).
-void WriteTrimmed(std::ostream &out, TRIMMED_SURFACE &trimmed,
-                  std::string_view inheritedTexture) {
+void WriteTrimmed(const ObjectWriters &format, std::ostream &out,
+                  TRIMMED_SURFACE &trimmed, std::string_view inheritedTexture) {
   const std::string texture(ExportedTexture(trimmed, inheritedTexture));
   REAL_OBJECT &surface = *trimmed.Child(0);
   REAL_OBJECT &solid = *trimmed.Child(1);
   WriteObjectHeader(out, trimmed);
-  if (!WritesPovObject(out, surface)) {
+  if (!WritesPovObject(format, out, surface)) {
     // Without its surface the solid is not written: it only cuts.
     out << '\n';
-    surface.ExportPOV(out, texture);
+    format.Write(out, surface, texture);
     return;
   }
   out << "\nobject\n{";
-  surface.ExportPOV(out, texture);
+  format.Write(out, surface, texture);
   const ScopedPovClip clip(out);
-  if (!WritesPovObject(out, solid)) {
-    solid.ExportPOV(out, texture);
+  if (!WritesPovObject(format, out, solid)) {
+    format.Write(out, solid, texture);
     out << "}\n";
     return;
   }
-  const bool inverse = trimmed.AsSurfaceSolidDifference() != nullptr;
+  const bool inverse = IsObjectOf<SurfaceSolidDifference>(trimmed);
   out << "   clipped_by\n   {";
   if (inverse)
     out << "\n      object\n      {";
-  solid.ExportPOV(out, texture);
+  format.Write(out, solid, texture);
   if (inverse)
     out << "         inverse\n      }\n";
   out << "   }\n}\n";
 }
 
-} // namespace
-
-void WritePovGroup(std::ostream &out, GROUP &group,
+void WritePovGroup(const ObjectWriters &format, std::ostream &out, GROUP &group,
                    std::string_view inheritedTexture) {
   if (!Shown(out, group))
     return;
-  if (!HasPovText(group)) {
+  if (!format.OwnText(group)) {
     WriteSkippedObject(out, group, kPov);
     return;
   }
-  if (Blob *blob = BlobOf(group)) {
-    WriteBlob(out, *blob, inheritedTexture);
+  if (IsObjectOf<Blob>(group)) {
+    WriteBlob(format, out, group, inheritedTexture);
     return;
   }
   TRIMMED_SURFACE *trimmed = group.AsTrimmedSurface();
   if (trimmed != nullptr && trimmed->IsValidTrimPair()) {
-    WriteTrimmed(out, *trimmed, inheritedTexture);
+    WriteTrimmed(format, out, *trimmed, inheritedTexture);
     return;
   }
   const std::string texture(ExportedTexture(group, inheritedTexture));
   WriteObjectHeader(out, group);
-  const std::size_t written = CountWritten(out, group, 2);
+  const std::size_t written = CountWritten(format, out, group, 2);
   if (written == 0) {
     out << '\n';
-    WriteChildrenPov(out, group, texture);
+    WriteChildren(format, out, group, texture);
     return;
   }
   if (written == 1)
     out << "\nobject\n{";
-  else if (trimmed != nullptr)
-    out << "\nunion\n{"; // not a surface and its solid: its children alone
   else
-    group.ShapeToPOV(out);
-  WriteChildrenPov(out, group, texture);
+    format.WriteShape(out, group);
+  WriteChildren(format, out, group, texture);
   out << "}\n";
 }
+
+} // namespace
 
 void WritePovTransform(std::ostream &out, const BASE3D &object) {
   out << '\n';
@@ -308,63 +296,131 @@ void WritePovTransform(std::ostream &out, const BASE3D &object) {
   out << '\n';
 }
 
-bool WritesPovObject(std::ostream &out, REAL_OBJECT &object) {
+namespace {
+
+bool WritesPovObject(const ObjectWriters &format, std::ostream &out,
+                     REAL_OBJECT &object) {
   // Lights are written hidden or not.
-  if (object.AsOmniLight() != nullptr)
+  if (IsObjectOf<OmniLight>(object))
     return true;
   // Cameras, the other lights and wires write nothing or a comment.
   if (object.AsHasTexture() == nullptr)
     return false;
-  if (!Shown(out, object) || !HasPovText(object) || HoldsRefusedName(object))
+  if (!Shown(out, object) || !format.OwnText(object) ||
+      HoldsRefusedName(object))
     return false;
-  if (Blob *blob = BlobOf(object)) {
-    for (REAL_OBJECT *child : blob->Children()) {
-      if (WritesPovObject(out, *child))
+  if (IsObjectOf<Blob>(object)) {
+    for (REAL_OBJECT *child : object.AsGroup()->Children()) {
+      if (WritesPovObject(format, out, *child))
         return true;
     }
     return false;
   }
   if (TRIMMED_SURFACE *trimmed = object.AsTrimmedSurface();
       trimmed != nullptr && trimmed->IsValidTrimPair())
-    return WritesPovObject(out, *trimmed->Child(0));
+    return WritesPovObject(format, out, *trimmed->Child(0));
   if (GROUP *group = object.AsGroup())
-    return CountWritten(out, *group, 1) > 0;
-  if (Polyhedral *mesh = object.AsPolyhedral())
+    return CountWritten(format, out, *group, 1) > 0;
+  if (Polyhedral *mesh = ObjectAs<Polyhedral>(object))
     return HasTriangleWithArea(*mesh);
-  if (Polygon3D *polygon = object.AsPolygon3D())
+  if (Polygon3D *polygon = ObjectAs<Polygon3D>(object))
     return polygon->VertexCount() >= 3;
   return true;
 }
 
-void WritePovObject(std::ostream &out, HAS_TEXTURE &object,
-                    std::string_view inheritedTexture) {
+void WritePovObject(const ObjectWriters &format, std::ostream &out,
+                    HAS_TEXTURE &object, std::string_view inheritedTexture) {
   if (!Shown(out, object))
     return;
-  if (!HasPovText(object)) {
+  if (!format.OwnText(object)) {
     WriteSkippedObject(out, object, kPov);
     return;
   }
   if (WriteRefusedObject(out, object))
     return;
-  if (Polyhedral *mesh = object.AsPolyhedral()) {
+  if (Polyhedral *mesh = ObjectAs<Polyhedral>(object)) {
     WriteMesh(out, *mesh, inheritedTexture);
     return;
   }
-  Polygon3D *polygon = object.AsPolygon3D();
+  Polygon3D *polygon = ObjectAs<Polygon3D>(object);
   WriteObjectHeader(out, object);
   if (polygon != nullptr && polygon->VertexCount() < 3) {
     out << "\n// A polygon needs three vertices: left out\n";
     return;
   }
   out << "\nobject\n{\n";
-  if (polygon != nullptr)
-    WritePolygonShape(out, *polygon);
-  else
-    object.ShapeToPOV(out);
+  format.WriteShape(out, object);
   if (!object.HasFreeLcs())
     WritePovTransform(out, object);
   WriteTextureLine(out, object, inheritedTexture);
   out << "}\n";
+}
+
+void WritePovObjectRow(const ObjectWriters &format, std::ostream &out,
+                       REAL_OBJECT &object, std::string_view inheritedTexture) {
+  if (HAS_TEXTURE *textured = object.AsHasTexture())
+    WritePovObject(format, out, *textured, inheritedTexture);
+}
+
+void WritePovGroupRow(const ObjectWriters &format, std::ostream &out,
+                      REAL_OBJECT &object, std::string_view inheritedTexture) {
+  if (GROUP *group = object.AsGroup())
+    WritePovGroup(format, out, *group, inheritedTexture);
+}
+
+void TrimmedOpening(std::ostream &out, REAL_OBJECT &) { out << "\nunion\n{"; }
+
+// The classic rows with the 3.7 wrappers: every textured object and every
+// group but the World, which writes its children alike; polygons, blobs and
+// trimmed surfaces gain a text of their own.
+ObjectWriters MakePov37Writers() {
+  const ObjectWriters &classic = ClassicPovWriters();
+  ObjectWriters format("POV-Ray 3.7", RendererIndex::POV, classic);
+  for (ObjectWriterRow row : classic.Rows()) {
+    if (row.write == &WriteBracedObjectRow)
+      row.write = &WritePovObjectRow;
+    else if (row.write == &WriteBracedGroupRow)
+      row.write = &WritePovGroupRow;
+    else
+      continue;
+    format.Register(row);
+  }
+  for (const ObjectWriterRow &row : {
+           ObjectWriterRow{.type = Polygon3D::kTypeId,
+          .write = &WritePovObjectRow,
+          .shape = &WritePolygonShape,
+          .ownText = true},
+           ObjectWriterRow{.type = Blob::kTypeId,
+           .write = &WritePovGroupRow,
+           .ownText = true},
+           // What a group of a surface and a solid that is no trim pair
+           // opens.
+           ObjectWriterRow{.type = SurfaceSolidIntersection::kTypeId,
+           .write = &WritePovGroupRow,
+           .shape = &TrimmedOpening,
+           .ownText = true},
+           ObjectWriterRow{.type = SurfaceSolidDifference::kTypeId,
+           .write = &WritePovGroupRow,
+           .shape = &TrimmedOpening,
+           .ownText = true},
+       })
+    format.Register(row);
+  return format;
+}
+
+} // namespace
+
+const ObjectWriters &Pov37Writers() {
+  static const ObjectWriters format = MakePov37Writers();
+  return format;
+}
+
+const ObjectWriters &PovWritersFor(std::ostream &out) {
+  return ClassicPovText(out) ? ClassicPovWriters() : Pov37Writers();
+}
+
+std::vector<const ObjectWriters *> PovWriterTables() {
+  return {&ClassicPovWriters(), &Pov37Writers()};
 }
 
 } // namespace tav

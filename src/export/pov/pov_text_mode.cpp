@@ -1,4 +1,4 @@
-#include "export/pov_text_mode.h"
+#include "export/pov/pov_text_mode.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "export/vivid_info.h"
+#include "export/vivid/vivid_info.h"
 
 #include "export/renderer_dialect.h"
 

@@ -2,13 +2,22 @@
 
 #include <iosfwd>
 #include <string_view>
+#include <vector>
 
 namespace tav {
 
 class BASE3D;
-class GROUP;
-class HAS_TEXTURE;
-class REAL_OBJECT;
+class ObjectWriters;
+
+// POV-Ray's object text, one table per language. The classic table is the
+// language of versions before 3; the POV-Ray 3.7 table starts from it and
+// replaces the rows of the textured objects and groups.
+const ObjectWriters &ClassicPovWriters();
+const ObjectWriters &Pov37Writers();
+// The table of the stream's language (pov_text_mode.h).
+const ObjectWriters &PovWritersFor(std::ostream &out);
+// Every POV-Ray table.
+std::vector<const ObjectWriters *> PovWriterTables();
 
 // The POV-Ray 3.7 text of the objects, written where the file's language is
 // not the classic one (pov_text_mode.h). It renders what the views show:
@@ -21,17 +30,6 @@ class REAL_OBJECT;
 // - triangles without an area as written are left out, and counted in a
 //   comment line of their mesh, as POV-Ray warns of them.
 // Everything else is the classic text.
-
-// Every textured object but the groups.
-void WritePovObject(std::ostream &out, HAS_TEXTURE &object,
-                    std::string_view inheritedTexture);
-// Every group but the World.
-void WritePovGroup(std::ostream &out, GROUP &group,
-                   std::string_view inheritedTexture);
-
-// Whether the object's text on out holds something POV-Ray renders (an
-// object or a light) rather than comments alone.
-bool WritesPovObject(std::ostream &out, REAL_OBJECT &object);
 
 // "\n\n   scale ...\n   rotate ...\n   translate ...\n" as the classic text
 // has them, or for a sheared Lcs "\n\n   matrix < ... >\n" with its twelve

@@ -1,4 +1,4 @@
-#include "export/pov_info.h"
+#include "export/pov/pov_info.h"
 
 #include "export/renderer_dialect.h"
 

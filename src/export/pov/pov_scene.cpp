@@ -11,8 +11,11 @@
 #include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/object_export.h"
+#include "export/object_writers.h"
+#include "export/pov/pov_scene.h"
+#include "export/pov/pov_text_mode.h"
+#include "export/pov/pov_writers.h"
 #include "export/pov_support.h"
-#include "export/pov_text_mode.h"
 #include "export/render_command.h"
 #include "export/renderer_info.h"
 #include "export/scene_export.h"
@@ -74,7 +77,7 @@ void WritePOVScene(std::ostream &out, Scene &scene,
   out << '\n';
   if (const Camera *camera = ExportedCamera(scene))
     WritePOVCamera(out, *camera);
-  scene.World().ExportPOV(out, {});
+  PovWritersFor(out).Write(out, scene.World(), {});
 }
 
 void WritePOVSceneText(std::ostream &out, Scene &scene) {
