@@ -31,8 +31,9 @@ TEST(ObjectWritersTest, EveryTableHasOneRowForEachSceneClassAndNoOther) {
         ASSERT_NE(row, nullptr) << type.name << " has no row";
         EXPECT_NE(row->write, nullptr) << type.name;
         // The class table's bit says the format has a text of its own.
-        if ((type.rendererText & BitOf(dialect.index)) != 0)
+        if ((type.rendererText & BitOf(dialect.index)) != 0) {
           EXPECT_TRUE(row->ownText) << type.name << " is not claimed";
+        }
       }
       for (const ObjectWriterRow &row : table->Rows())
         EXPECT_NE(FindSceneClass(row.type), nullptr)
