@@ -16,9 +16,7 @@
 
 namespace tav {
 
-class MainCommands;
 class REAL_OBJECT;
-class SELECTION;
 class Scene;
 namespace platform {
 class Menu;
@@ -51,7 +49,9 @@ public:
 // window system: the menu and accelerator commands, "Selection Changed",
 // "Vector Found", the start and the end of the window. It keeps what the
 // main window keeps: the path of the current scene file, the file dialog
-// request shared by the File commands and the clipboard object.
+// request shared by the File commands and the clipboard object. Each
+// command is a row of its table, each section of rows beside its handlers
+// in main_commands_<section>.cpp.
 class MainCommands {
 public:
   explicit MainCommands(MainWindowHost &host);
