@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "app/command_context.h"
 #include "platform/menu.h"
@@ -39,6 +41,22 @@ enum CommandRowFlags : unsigned {
   kRowListed = 0x100,
 };
 
+// The handler of a row. It has no empty state and no default, so that a row
+// cannot leave its handler out or give a null one.
+class CommandHandler {
+public:
+  using Function = void (*)(MainCommands &commands);
+  // A function or a lambda without captures.
+  template <typename F>
+  requires std::is_convertible_v<F, Function>
+  constexpr CommandHandler(F function) : function_(function) {}
+  CommandHandler(std::nullptr_t) = delete;
+  void operator()(MainCommands &commands) const { function_(commands); }
+
+private:
+  Function function_;
+};
+
 // One command of the main window, all of it in one place: its number, the
 // text of its menu item (empty for a command given only by keys or by a
 // listed item), the item's state at the start, its keys, its handler and,
@@ -52,7 +70,7 @@ struct CommandRow {
   std::string_view text;
   unsigned flags;
   CommandKeys keys;
-  void (*run)(MainCommands &commands);
+  CommandHandler run;
   bool (*enabled)(const CommandContext &context) = nullptr;
 };
 
@@ -61,12 +79,12 @@ template <auto Method> void RunMember(MainCommands &commands) {
   (void)(commands.*Method)();
 }
 
-// Every row has a handler and a way to be given: a menu item, a key or an
-// item the program lists; a listed item has no text in the template.
+// Every row has a way to be given: a menu item, a key or an item the
+// program lists; a listed item has no text in the template.
 constexpr bool RowsAreComplete(std::span<const CommandRow> rows) {
   for (const CommandRow &row : rows) {
     const bool listed = (row.flags & kRowListed) != 0;
-    if (row.run == nullptr || (listed && !row.text.empty()))
+    if (listed && !row.text.empty())
       return false;
     if (row.text.empty() && !listed && row.keys[0].key == 0)
       return false;

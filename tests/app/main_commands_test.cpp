@@ -32,15 +32,14 @@ const MenuItem *MenuItemOf(int command) {
   return found;
 }
 
-// Each command has one row, with a handler, and can be given: its row's
-// menu item is in the menu with the row's text and starting state, its keys
-// are its own (no other row takes them first), or the program lists its
-// item while it runs (the recent scenes).
-TEST(MainCommandsTest, EveryRowHasAHandlerAndAnItemOrAKey) {
+// Each command has one row (which cannot be without its handler) and can be
+// given: the row's menu item is in the menu with the row's text and
+// starting state, its keys are its own (no other row takes them first), or
+// the program lists its item while it runs (the recent scenes).
+TEST(MainCommandsTest, EveryRowHasAnItemOrAKey) {
   std::set<int> seen;
   for (const CommandRow &row : MainCommands::CommandTable()) {
     EXPECT_TRUE(seen.insert(row.id).second) << row.id << " twice";
-    EXPECT_NE(row.run, nullptr) << row.id;
     EXPECT_EQ(MainCommands::FindCommand(row.id), &row);
     const MenuItem *item = MenuItemOf(row.id);
     const bool listed = (row.flags & kRowListed) != 0;
