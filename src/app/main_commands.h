@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_row.h"
 #include "app/recent_scenes.h"
 #include "app/scene_file_io.h"
 #include "app/undo_history.h"
@@ -15,9 +16,7 @@
 
 namespace tav {
 
-class MainCommands;
 class REAL_OBJECT;
-class SELECTION;
 class Scene;
 namespace platform {
 class Menu;
@@ -46,28 +45,13 @@ public:
   virtual void PressModePaletteButton(int button) { (void)button; }
 };
 
-// What the enabled state of a command depends on.
-struct CommandContext {
-  const SELECTION *selection = nullptr; // null: nothing is selected
-  bool clipboardHeld = false;
-  bool canUndo = false;
-  bool canRedo = false;
-};
-
-// One command of the main window: its number, what it does and, for a
-// command whose menu item follows the program's state, when it is enabled
-// (null: the item keeps the state the menu gives it).
-struct MainCommandEntry {
-  int id;
-  void (*run)(MainCommands &commands);
-  bool (*enabled)(const CommandContext &context) = nullptr;
-};
-
 // The main window's commands and the messages it acts on, apart from any
 // window system: the menu and accelerator commands, "Selection Changed",
 // "Vector Found", the start and the end of the window. It keeps what the
 // main window keeps: the path of the current scene file, the file dialog
-// request shared by the File commands and the clipboard object.
+// request shared by the File commands and the clipboard object. Each
+// command is a row of its table, each section of rows beside its handlers
+// in main_commands_<section>.cpp.
 class MainCommands {
 public:
   explicit MainCommands(MainWindowHost &host);
@@ -79,13 +63,14 @@ public:
   // title, the message bar filled, the menu set for the selection.
   void Start();
 
-  // Every command that has a handler, each once.
-  static std::span<const MainCommandEntry> CommandTable();
-  // The entry of the command; null when it has no handler.
-  static const MainCommandEntry *FindCommand(int command);
+  // The row of every command, each once: those of the menu, of the keys
+  // and of the listed recent scenes.
+  static std::span<const CommandRow> CommandTable();
+  // The row of the command; null when it has none.
+  static const CommandRow *FindCommand(int command);
 
-  // A command from the menu. One without a handler says so in a message
-  // box rather than doing nothing unseen.
+  // A command from the menu. One without a row says so in a message box
+  // rather than doing nothing unseen.
   void Execute(int command);
   // A command from an accelerator: like the menu, but nothing happens when
   // the command's menu item is grayed.
@@ -158,6 +143,21 @@ public:
 
 private:
   struct FileDialog;
+
+  static constexpr std::string_view kErrorCaption = "Error";
+
+  // The rows, each section beside the handlers of its commands
+  // (main_commands_<section>.cpp); CommandTable joins them.
+  static std::span<const CommandRow> FileRows();
+  static std::span<const CommandRow> RecentRows();
+  static std::span<const CommandRow> UndoRows();
+  static std::span<const CommandRow> ClipboardRows();
+  static std::span<const CommandRow> SelectRows();
+  static std::span<const CommandRow> ToggleRows();
+  static std::span<const CommandRow> LcsRows();
+  static std::span<const CommandRow> DialogRows();
+  // The grayed items that have no function yet (main_commands.cpp).
+  static std::span<const CommandRow> NotYetRows();
 
   CommandContext Context() const;
   // Enables and grays the menu items that follow the program's state.

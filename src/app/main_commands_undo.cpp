@@ -98,6 +98,18 @@ void RestoreSelection(World &world, const std::vector<TreePath> &paths) {
 
 } // namespace
 
+std::span<const CommandRow> MainCommands::UndoRows() {
+  static constexpr CommandRow kRows[] = {
+      {kCmdUndo, "&Undo", kRowGrayed,
+       Keys(AltKey(platform::KeyBackspace), CtrlKey('z')),
+       RunMember<&MainCommands::Undo>, CanUndo},
+      {kCmdRedo, "&Redo", kRowGrayed, Keys(CtrlKey('y'), CtrlShiftKey('z')),
+       RunMember<&MainCommands::Redo>, CanRedo},
+  };
+  static_assert(RowsAreComplete(kRows));
+  return kRows;
+}
+
 void MainCommands::Undo() {
   UndoHistory &history = TheUndoHistory();
   // A drag under way is a change of its own; a dialog still changing the

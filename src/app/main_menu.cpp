@@ -1,120 +1,78 @@
 #include "app/main_menu.h"
 
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "app/main_commands.h"
+
 namespace tav {
 namespace {
 
 using platform::Accelerator;
 using platform::MenuItem;
 using platform::MenuTemplate;
-using platform::MfChecked;
-using platform::MfGrayed;
 using platform::MfPopup;
 using platform::MfRight;
 
+// An item of the layout: the command's row gives its text and its state at
+// the start. A command without a row of a menu item cannot be placed, so
+// that no item is without its handler.
+MenuItem Item(int command) {
+  const CommandRow *row = MainCommands::FindCommand(command);
+  if (row == nullptr || row->text.empty() || (row->flags & kRowListed) != 0)
+    throw std::logic_error("the main menu places command " +
+                           std::to_string(command) +
+                           ", which has no row of a menu item");
+  return {std::string(row->text), command,
+          row->flags & (platform::MfGrayed | platform::MfChecked)};
+}
+
+MenuItem Popup(std::string text, std::vector<MenuItem> items,
+               unsigned flags = 0) {
+  return {std::move(text), 0, MfPopup | flags, std::move(items)};
+}
+
+// The menu by command number, in menu order; the recent scenes come above
+// Exit while the program runs.
 MenuTemplate BuildMainMenu() {
-  return {"TAVmenu",
-          {
-              {"&File",
-               0,
-               MfPopup,
-               {
-                   {"&New", kCmdNew},
-                   {"&Open...", kCmdOpen},
-                   {"&Save", kCmdSave},
-                   {"Save &as...", kCmdSaveAs},
-                   {"&Import...", kCmdImport},
-                   {"&Export...", kCmdExport},
-                   {"Di&rectories...", kCmdDirectories},
-                   {"E&xit", kCmdExit},
-               }},
-              {"&Edit",
-               0,
-               MfPopup,
-               {
-                   {"&Undo", kCmdUndo, MfGrayed},
-                   {"&Redo", kCmdRedo, MfGrayed},
-                   {"Cu&t", kCmdCut, MfGrayed},
-                   {"&Copy", kCmdCopy, MfGrayed},
-                   {"&Paste", kCmdPaste, MfGrayed},
-                   {"&Delete", kCmdDelete},
-                   {"[&Find...]", kCmdFind, MfGrayed},
-                   {"[&Replace...]", kCmdReplace, MfGrayed},
-               }},
-              {"&Select",
-               0,
-               MfPopup,
-               {
-                   {"Par&ent", kCmdSelectParent},
-                   {"&Object", kCmdSelectObject},
-                   {"[Con&trol Point]", kCmdSelectControlPoint, MfGrayed},
-                   {"[&Filter]", kCmdSelectFilter, MfGrayed},
-                   {"[&Compound]", kCmdCompound, MfGrayed},
-                   {"&Separate", kCmdSeparate, MfChecked},
-                   {"C&rossing", kCmdCrossing, MfChecked},
-                   // The window fence works, so its item is offered.
-                   {"[&Window]", kCmdWindowFence},
-                   {"&None", kCmdSelectNone},
-                   {"[&Invert Selection]", kCmdInvertSelection, MfGrayed},
-               }},
-              {"S&cene",
-               0,
-               MfPopup,
-               {
-                   {"Renderer &Mode...", kCmdRendererMode},
-                   {"&Include Files", kCmdIncludeFiles},
-                   {"&Render...", kCmdRender},
-               }},
-              {"Se&ttings",
-               0,
-               MfPopup,
-               {
-                   {"&Background Color",
-                    0,
-                    MfPopup,
-                    {
-                        {"&White", kCmdBackgroundWhite},
-                        {"&Black", kCmdBackgroundBlack},
-                    }},
-                   {"&Grid and Snap size...", kCmdGridSnapSize},
-                   {"&Object Dragging detail...", kCmdDragDetail},
-                   {"&Viewport Change detail...", kCmdViewChangeDetail},
-                   {"S&how Objects...", kCmdShowObjects},
-                   {"&Manipulators...", kCmdManipulators},
-                   {"[Ge&neral...]", kCmdGeneralSettings, MfGrayed},
-                   {"[&Save Settings !]", kCmdSaveSettings, MfGrayed},
-               }},
-              {"T&ools",
-               0,
-               MfPopup,
-               {
-                   {"Show Hi&erarchy...", kCmdShowHierarchy},
-                   {"&Uniform Scale", kCmdUniformScale, MfChecked},
-                   {"&Snap", kCmdSnap},
-                   {"[&Angle Snap]", kCmdAngleSnap, MfGrayed},
-                   {"&Grid", kCmdGrid, MfChecked},
-                   {"[Ort&ho]", kCmdOrtho, MfGrayed},
-                   {"&Working Plane",
-                    0,
-                    MfPopup,
-                    {
-                        {"Top (XZ)", kCmdPlaneTop},
-                        {"Front (XY)", kCmdPlaneFront},
-                        {"Right (ZY)", kCmdPlaneRight},
-                    }},
-                   {"Set &Center", kCmdSetCenter},
-                   {"&Reset LCS", kCmdResetLcs},
-                   {"&Mirror", kCmdMirror},
-               }},
-              {"&Help",
-               0,
-               MfPopup | MfRight,
-               {
-                   {"&Index", kCmdHelpIndex},
-                   {"A&ccelerators", kCmdHelpAccelerators},
-                   {"&Using help", kCmdUsingHelp},
-                   {"&About...", kCmdAbout},
-               }},
-          }};
+  return {
+      "TAVmenu",
+      {
+          Popup("&File", {Item(kCmdNew), Item(kCmdOpen), Item(kCmdSave),
+                          Item(kCmdSaveAs), Item(kCmdImport), Item(kCmdExport),
+                          Item(kCmdDirectories), Item(kCmdExit)}),
+          Popup("&Edit", {Item(kCmdUndo), Item(kCmdRedo), Item(kCmdCut),
+                          Item(kCmdCopy), Item(kCmdPaste), Item(kCmdDelete),
+                          Item(kCmdFind), Item(kCmdReplace)}),
+          Popup("&Select",
+                {Item(kCmdSelectParent), Item(kCmdSelectObject),
+                 Item(kCmdSelectControlPoint), Item(kCmdSelectFilter),
+                 Item(kCmdCompound), Item(kCmdSeparate), Item(kCmdCrossing),
+                 Item(kCmdWindowFence), Item(kCmdSelectNone),
+                 Item(kCmdInvertSelection)}),
+          Popup("S&cene", {Item(kCmdRendererMode), Item(kCmdIncludeFiles),
+                           Item(kCmdRender)}),
+          Popup("Se&ttings",
+                {Popup("&Background Color",
+                       {Item(kCmdBackgroundWhite), Item(kCmdBackgroundBlack)}),
+                 Item(kCmdGridSnapSize), Item(kCmdDragDetail),
+                 Item(kCmdViewChangeDetail), Item(kCmdShowObjects),
+                 Item(kCmdManipulators), Item(kCmdGeneralSettings),
+                 Item(kCmdSaveSettings)}),
+          Popup("T&ools",
+                {Item(kCmdShowHierarchy), Item(kCmdUniformScale),
+                 Item(kCmdSnap), Item(kCmdAngleSnap), Item(kCmdGrid),
+                 Item(kCmdOrtho),
+                 Popup("&Working Plane",
+                       {Item(kCmdPlaneTop), Item(kCmdPlaneFront),
+                        Item(kCmdPlaneRight)}),
+                 Item(kCmdSetCenter), Item(kCmdResetLcs), Item(kCmdMirror)}),
+          Popup("&Help",
+                {Item(kCmdHelpIndex), Item(kCmdHelpAccelerators),
+                 Item(kCmdUsingHelp), Item(kCmdAbout)},
+                MfRight),
+      }};
 }
 
 bool HasCommand(const std::vector<MenuItem> &items, int command) {
@@ -125,32 +83,6 @@ bool HasCommand(const std::vector<MenuItem> &items, int command) {
   }
   return false;
 }
-
-// Plain letters act without a modifier.
-constexpr Accelerator kAccelerators[] = {
-    {'o', platform::ModNone, kCmdSelectObject},
-    {'e', platform::ModNone, kCmdSelectParent},
-    {'n', platform::ModNone, kCmdSelectNone},
-    {'s', platform::ModNone, kCmdSnap},
-    {'g', platform::ModNone, kCmdGrid},
-    {'u', platform::ModNone, kCmdUniformScale},
-    {'r', platform::ModNone, kCmdPlaneRight},
-    {'t', platform::ModNone, kCmdPlaneTop},
-    {'f', platform::ModNone, kCmdPlaneFront},
-    {'p', platform::ModNone, kCmdViewPan},
-    {'z', platform::ModNone, kCmdViewZoom},
-    {'v', platform::ModNone, kCmdViewRotate},
-    {platform::KeyDelete, platform::ModNone, kCmdDelete},
-    {'i', platform::ModAlt, kCmdSymbolicInversion},
-    {'x', platform::ModControl, kCmdCut},
-    {'c', platform::ModControl, kCmdCopy},
-    {'v', platform::ModControl, kCmdPaste},
-    {platform::KeyBackspace, platform::ModAlt, kCmdUndo},
-    {'z', platform::ModControl, kCmdUndo},
-    {'y', platform::ModControl, kCmdRedo},
-    {'z', platform::ModControl | platform::ModShift, kCmdRedo},
-    {platform::KeyF1, platform::ModNone, kCmdHelpIndex},
-};
 
 platform::Menu *mainMenu = nullptr;
 
@@ -187,7 +119,17 @@ bool MainMenuHasCommand(int command) {
   return HasCommand(MainMenuTemplate().items, command);
 }
 
-std::span<const Accelerator> MainAccelerators() { return kAccelerators; }
+std::span<const Accelerator> MainAccelerators() {
+  static const std::vector<Accelerator> kAccelerators = [] {
+    std::vector<Accelerator> accelerators;
+    for (const CommandRow &row : MainCommands::CommandTable())
+      for (const CommandKey &key : row.keys)
+        if (key.key != 0)
+          accelerators.push_back({key.key, key.modifiers, row.id});
+    return accelerators;
+  }();
+  return kAccelerators;
+}
 
 platform::Menu *TheMainMenu() { return mainMenu; }
 

@@ -78,7 +78,9 @@ enum MainCommand : int {
 };
 
 // The main menu "TAVmenu": File, Edit, Select, Scene, Settings, Tools and,
-// at the right, Help. Items whose text is in square brackets are grayed
+// at the right, Help, its items placed by command and their texts and
+// states taken from the command rows (MainCommands::CommandTable). Items
+// whose text is in square brackets are grayed
 // (they have no function yet), except "[&Window]", which chooses the window
 // fence; Undo, Redo, Cut, Copy and Paste start grayed; "&Separate",
 // "C&rossing", "&Uniform Scale" and "&Grid" carry check marks.
@@ -92,7 +94,7 @@ std::string RedoItemText(std::string_view change);
 // Whether some item of the main menu has the command.
 bool MainMenuHasCommand(int command);
 
-// The accelerator table "Accelerators".
+// The accelerator table "Accelerators": the keys of the command rows.
 std::span<const platform::Accelerator> MainAccelerators();
 
 // The main menu while the main window exists, so that other parts of the

@@ -83,6 +83,8 @@ enum AcceleratorKey : int {
   KeyF10,
   KeyF11,
   KeyF12,
+  KeyReturn,
+  KeyEnter, // the Enter of the keypad
 };
 
 enum KeyModifiers : unsigned {

@@ -6,6 +6,7 @@
 
 #include "app/main_commands.h"
 #include "app/main_menu.h"
+#include "app/recent_scenes.h"
 #include "platform/menu.h"
 #include "scene/composite.h"
 #include "scene/object_selection.h"
@@ -21,42 +22,69 @@ std::vector<const MenuItem *> MenuCommands() {
   return test::CommandItems(MainMenuTemplate().items);
 }
 
-// Every item of the menu runs a handler or is grayed for having no
-// function: no enabled item is silent.
-TEST(MainCommandsTest, EveryMenuItemHasAHandlerOrIsGrayed) {
-  for (const MenuItem *item : MenuCommands()) {
-    const bool handled = MainCommands::FindCommand(item->command) != nullptr;
-    const bool grayed = (item->flags & platform::MfGrayed) != 0;
-    EXPECT_TRUE(handled || grayed) << item->text << " reaches no handler";
-  }
+const MenuItem *MenuItemOf(int command) {
+  const MenuItem *found = nullptr;
+  for (const MenuItem *item : MenuCommands())
+    if (item->command == command) {
+      EXPECT_EQ(found, nullptr) << command << " has two items";
+      found = item;
+    }
+  return found;
 }
 
-// Each command is in the table once and can be given, from the menu or by
-// a key; every key reaches a handler or a grayed item.
-TEST(MainCommandsTest, TheTableHoldsEachCommandOnceAndEveryOneIsReachable) {
+// Each command has one row (which cannot be without its handler) and can be
+// given: the row's menu item is in the menu with the row's text and
+// starting state, its keys are its own (no other row takes them first), or
+// the program lists its item while it runs (the recent scenes).
+TEST(MainCommandsTest, EveryRowHasAnItemOrAKey) {
   std::set<int> seen;
-  for (const MainCommandEntry &entry : MainCommands::CommandTable()) {
-    EXPECT_TRUE(seen.insert(entry.id).second) << entry.id << " twice";
-    EXPECT_NE(entry.run, nullptr) << entry.id;
-    // Enter is read by the main window itself, after its children, which
-    // keep Return for their own default buttons.
-    const bool byKey =
-        entry.id == kCmdObjectProperties ||
-        std::ranges::any_of(MainAccelerators(),
-                            [&](const platform::Accelerator &accelerator) {
-                              return accelerator.command == entry.id;
-                            });
-    EXPECT_TRUE(MainMenuHasCommand(entry.id) || byKey) << entry.id;
+  for (const CommandRow &row : MainCommands::CommandTable()) {
+    EXPECT_TRUE(seen.insert(row.id).second) << row.id << " twice";
+    EXPECT_EQ(MainCommands::FindCommand(row.id), &row);
+    const MenuItem *item = MenuItemOf(row.id);
+    const bool listed = (row.flags & kRowListed) != 0;
+    if (!row.text.empty()) {
+      ASSERT_NE(item, nullptr) << row.text << " is not in the menu";
+      EXPECT_EQ(item->text, row.text);
+      EXPECT_EQ(item->flags, row.flags) << row.text;
+    } else {
+      EXPECT_EQ(item, nullptr) << row.id;
+    }
+    bool byKey = false;
+    for (const CommandKey &key : row.keys) {
+      if (key.key == 0)
+        continue;
+      byKey = true;
+      EXPECT_EQ(CommandForKey(MainAccelerators(), key.key, key.modifiers),
+                row.id)
+          << row.id << ": its key gives another command";
+    }
+    EXPECT_TRUE(item != nullptr || byKey || listed) << row.id;
+    if (listed) {
+      EXPECT_GE(row.id, kCmdRecentScene1);
+      EXPECT_LE(row.id, kCmdRecentSceneLast);
+    }
   }
+  // One row for each recent scene the File menu can list.
+  for (int id = kCmdRecentScene1; id <= kCmdRecentSceneLast; ++id)
+    EXPECT_TRUE(seen.contains(id)) << id;
+  EXPECT_EQ(kCmdRecentSceneLast - kCmdRecentScene1 + 1,
+            static_cast<int>(RecentScenes::kMaxCount));
+}
+
+// The other way round: no item of the menu and no key is without its row,
+// the grayed items included (theirs say that they are not available yet).
+TEST(MainCommandsTest, EveryMenuItemAndEveryKeyHasARow) {
+  for (const MenuItem *item : MenuCommands())
+    EXPECT_NE(MainCommands::FindCommand(item->command), nullptr)
+        << item->text << " reaches no handler";
   for (const platform::Accelerator &accelerator : MainAccelerators()) {
-    const MenuItem *item = nullptr;
-    for (const MenuItem *candidate : MenuCommands())
-      if (candidate->command == accelerator.command)
-        item = candidate;
-    const bool grayed = item != nullptr && (item->flags & platform::MfGrayed);
-    EXPECT_TRUE(MainCommands::FindCommand(accelerator.command) != nullptr ||
-                grayed)
-        << accelerator.command;
+    const CommandRow *row = MainCommands::FindCommand(accelerator.command);
+    ASSERT_NE(row, nullptr) << accelerator.command;
+    EXPECT_TRUE(std::ranges::any_of(row->keys, [&](const CommandKey &key) {
+      return key.key == accelerator.key &&
+             key.modifiers == accelerator.modifiers;
+    })) << accelerator.command;
   }
 }
 
@@ -64,9 +92,9 @@ TEST(MainCommandsTest, TheTableHoldsEachCommandOnceAndEveryOneIsReachable) {
 // them; every other item keeps the state the menu gives it.
 TEST(MainCommandsTest, EnabledStatesFollowTheSelectionAndTheClipboard) {
   std::set<int> ruled;
-  for (const MainCommandEntry &entry : MainCommands::CommandTable())
-    if (entry.enabled != nullptr)
-      ruled.insert(entry.id);
+  for (const CommandRow &row : MainCommands::CommandTable())
+    if (row.enabled != nullptr)
+      ruled.insert(row.id);
   EXPECT_EQ(ruled, (std::set<int>{kCmdUndo, kCmdRedo, kCmdCut, kCmdCopy,
                                   kCmdPaste, kCmdDelete, kCmdMirror,
                                   kCmdSetCenter, kCmdResetLcs}));

@@ -95,6 +95,8 @@ TEST(MainMenuTest, AcceleratorsByKey) {
       {'y', platform::ModControl, kCmdRedo},
       {'Z', platform::ModControl | platform::ModShift, kCmdRedo},
       {platform::KeyF1, platform::ModNone, kCmdHelpIndex},
+      {platform::KeyReturn, platform::ModNone, kCmdObjectProperties},
+      {platform::KeyEnter, platform::ModNone, kCmdObjectProperties},
   };
   EXPECT_EQ(MainAccelerators().size(), std::size(cases));
   for (const auto &c : cases)

@@ -75,15 +75,6 @@ MainWindow::MainWindow(QWidget *parent)
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this,
           [this] { commands_.CancelPointPick(); });
-  // Enter reaches the main window wherever the focus is, the toolbox's
-  // buttons (which would take it as a press) included.
-  for (const QKeySequence &key :
-       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-    auto *enter = new QShortcut(key, this);
-    enter->setContext(Qt::WindowShortcut);
-    connect(enter, &QShortcut::activated, this,
-            [this] { commands_.ExecuteAccelerator(kCmdObjectProperties); });
-  }
 
   InstallObjectPropertiesDialog();
 

@@ -84,6 +84,13 @@ QAction *QtMenu::Action(int command) const {
   return nullptr;
 }
 
+std::optional<int> QtMenu::CommandOf(const QAction *action) const {
+  for (const auto &[id, known] : commands_)
+    if (known && known == action)
+      return id;
+  return std::nullopt;
+}
+
 QMenu *QtMenu::Popup(int position) const {
   if (position < 0 || position >= static_cast<int>(positions_.size()))
     return nullptr;
@@ -188,6 +195,10 @@ QKeySequence KeySequenceOf(const Accelerator &accelerator) {
     key = Qt::Key_Backspace;
   else if (accelerator.key == KeyInsert)
     key = Qt::Key_Insert;
+  else if (accelerator.key == KeyReturn)
+    key = Qt::Key_Return;
+  else if (accelerator.key == KeyEnter)
+    key = Qt::Key_Enter;
   else if (accelerator.key >= 'a' && accelerator.key <= 'z')
     key = Qt::Key_A + (accelerator.key - 'a');
   else

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
   bool SetItemText(int command, std::string_view text) override;
 
   QAction *Action(int command) const;
+  // The command of an item of this menu (or of a separator that InsertItem
+  // put there); none for an action the menu did not make.
+  std::optional<int> CommandOf(const QAction *action) const;
   QMenu *Popup(int position) const;
   // Called with the position of a popup about to open, to refill it.
   std::function<void(int position)> onPopupShown;

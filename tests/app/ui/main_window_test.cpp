@@ -559,8 +559,8 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirTopics) {
 }
 
 // No enabled item of the window's menu is silent: each has a handler. A
-// command without one (that of a grayed item, given some other way) says so
-// and changes nothing.
+// grayed item without a function yet, given some other way, says so and
+// changes nothing; so does a command that has no row.
 TEST_F(MainWindowTest, NoEnabledItemIsSilent) {
   Add(new Composite);
   for (const platform::MenuItem *item :
@@ -572,12 +572,16 @@ TEST_F(MainWindowTest, NoEnabledItemIsSilent) {
       EXPECT_NE(MainCommands::FindCommand(id), nullptr) << id;
     }
   }
-  ASSERT_EQ(MainCommands::FindCommand(kCmdFind), nullptr);
   Commands().Execute(kCmdFind);
-  ASSERT_EQ(boxes.Records().size(), 1u);
-  EXPECT_EQ(boxes.Records()[0].text, "This command is not available yet.");
-  EXPECT_EQ(boxes.Records()[0].caption, "TAV: The Demo");
-  EXPECT_EQ(boxes.Records()[0].Icon(), platform::MbIconInformation);
+  constexpr int kNoCommand = 12345;
+  ASSERT_EQ(MainCommands::FindCommand(kNoCommand), nullptr);
+  Commands().Execute(kNoCommand);
+  ASSERT_EQ(boxes.Records().size(), 2u);
+  for (const auto &box : boxes.Records()) {
+    EXPECT_EQ(box.text, "This command is not available yet.");
+    EXPECT_EQ(box.caption, "TAV: The Demo");
+    EXPECT_EQ(box.Icon(), platform::MbIconInformation);
+  }
   EXPECT_EQ(TheWorld().ChildCount(), 1u);
   EXPECT_EQ(window->windowTitle().toStdString(), "TAV: The Demo [UNNAMED.TAV]");
 }

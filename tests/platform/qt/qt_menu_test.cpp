@@ -56,6 +56,24 @@ TEST(QtMenuTest, ItemsAreCheckedAndGrayedByCommand) {
   EXPECT_EQ(chosen.size(), 1u);
 }
 
+// An item found in the built menu tells its command; an inserted separator
+// too, an action the menu did not make does not.
+TEST(QtMenuTest, ItemsOfTheBuiltMenuTellTheirCommand) {
+  QMainWindow window;
+  QtMenu menu(window.menuBar(), MainMenu(), nullptr);
+  std::vector<int> commands;
+  for (QAction *top : window.menuBar()->actions())
+    for (QAction *action : top->menu()->actions())
+      if (!action->isSeparator())
+        commands.push_back(menu.CommandOf(action).value_or(-1));
+  EXPECT_EQ(commands, (std::vector<int>{245, 240, 243, 573, 570, 100}));
+  ASSERT_TRUE(menu.InsertItem(243, {{}, 48, MfSeparator}));
+  EXPECT_EQ(menu.CommandOf(menu.Popup(0)->actions()[3]), 48);
+  QAction stranger;
+  EXPECT_FALSE(menu.CommandOf(&stranger).has_value());
+  EXPECT_FALSE(menu.CommandOf(menu.Popup(0)->menuAction()).has_value());
+}
+
 TEST(QtMenuTest, PopupsByPositionAreGrayedAndRefilled) {
   QMenu windowMenu;
   QtMenu menu(&windowMenu, MainMenu(), nullptr);
@@ -79,20 +97,22 @@ TEST(QtMenuTest, PopupsByPositionAreGrayedAndRefilled) {
 
 TEST(QtMenuTest, AcceleratorsBecomeWindowShortcuts) {
   QMainWindow window;
-  const Accelerator table[] = {{'o', ModNone, 250},
-                               {'x', ModControl, 240},
-                               {KeyDelete, ModNone, 243},
-                               {KeyBackspace, ModAlt, 245},
-                               {KeyF1, ModNone, 700}};
+  const Accelerator table[] = {
+      {'o', ModNone, 250},       {'x', ModControl, 240},
+      {KeyDelete, ModNone, 243}, {KeyBackspace, ModAlt, 245},
+      {KeyF1, ModNone, 700},     {KeyReturn, ModNone, 283},
+      {KeyEnter, ModNone, 283}};
   std::vector<int> commands;
   auto shortcuts = InstallAccelerators(
       &window, table, [&](int command) { commands.push_back(command); });
-  ASSERT_EQ(shortcuts.size(), 5u);
+  ASSERT_EQ(shortcuts.size(), 7u);
   EXPECT_EQ(shortcuts[0]->key(), QKeySequence(Qt::Key_O));
   EXPECT_EQ(shortcuts[1]->key(), QKeySequence(Qt::CTRL | Qt::Key_X));
   EXPECT_EQ(shortcuts[2]->key(), QKeySequence(Qt::Key_Delete));
   EXPECT_EQ(shortcuts[3]->key(), QKeySequence(Qt::ALT | Qt::Key_Backspace));
   EXPECT_EQ(shortcuts[4]->key(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(shortcuts[5]->key(), QKeySequence(Qt::Key_Return));
+  EXPECT_EQ(shortcuts[6]->key(), QKeySequence(Qt::Key_Enter));
   EXPECT_EQ(shortcuts[0]->context(), Qt::WindowShortcut);
   emit shortcuts[2]->activated();
   EXPECT_EQ(commands, std::vector<int>{243});

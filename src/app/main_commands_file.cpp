@@ -1,0 +1,297 @@
+// File > New, Open, Save, Save as, Import, Export and Exit: the scene file
+// opened and saved through the one shared file dialog request, and what
+// goes wrong with a file said in a message box.
+
+#include <filesystem>
+#include <sstream>
+#include <utility>
+
+#include "app/main_commands.h"
+#include "app/main_menu.h"
+#include "app/program_records.h"
+#include "app/scene.h"
+#include "app/scene_change.h"
+#include "app/scene_views.h"
+#include "app/special_lists.h"
+#include "app/work_space.h"
+#include "app/world_link.h"
+#include "persistence/scene_file.h"
+#include "platform/message_box.h"
+#include "platform/safe_read.h"
+#include "platform/safe_write.h"
+#include "scene/triangle_file_reader.h"
+#include "scene/world.h"
+
+namespace tav {
+namespace {
+
+using platform::IdDiscard;
+using platform::IdSave;
+using platform::MbIconExclamation;
+using platform::MbIconQuestion;
+using platform::MbOk;
+using platform::MbSaveDiscardCancel;
+
+const platform::FileFilter kSceneFilters[] = {
+    {"T.A.V. Files (*.TAV)", "*.tav"}};
+const platform::FileFilter kTriangleFilters[] = {
+    {"Polyray Tri-mesh (*.TRI)", "*.tri"},
+    {"Generic Raw Triangles (*.RAW)", "*.raw"}};
+
+// The file dialogs start in a directory given without its trailing slash.
+std::string WithoutTrailingSlash(std::string directory) {
+  if (directory.size() > 1 && directory.back() == '/')
+    directory.pop_back();
+  return directory;
+}
+
+std::string DirectoryOf(const std::string &path) {
+  return std::filesystem::path(path).parent_path().string();
+}
+
+} // namespace
+
+std::span<const CommandRow> MainCommands::FileRows() {
+  using C = MainCommands &;
+  static constexpr CommandRow kRows[] = {
+      {kCmdNew, "&New", 0, kNoKeys, RunMember<&MainCommands::New>},
+      {kCmdOpen, "&Open...", 0, kNoKeys, RunMember<&MainCommands::Open>},
+      {kCmdSave, "&Save", 0, kNoKeys, RunMember<&MainCommands::Save>},
+      {kCmdSaveAs, "Save &as...", 0, kNoKeys, RunMember<&MainCommands::SaveAs>},
+      {kCmdImport, "&Import...", 0, kNoKeys, RunMember<&MainCommands::Import>},
+      {kCmdExport, "&Export...", 0, kNoKeys, RunMember<&MainCommands::Export>},
+      {kCmdExit, "E&xit", 0, kNoKeys, [](C c) { c.host_.Close(); }},
+  };
+  static_assert(RowsAreComplete(kRows));
+  return kRows;
+}
+
+void MainCommands::ReportFileError(std::string_view text,
+                                   const std::string &path) {
+  platform::MessageBox(host_.Window(), std::string(text) + path, kErrorCaption,
+                       MbOk | MbIconExclamation);
+}
+
+// One of the File commands' dialogs, all on the one shared request. A dialog
+// that does not start in the scenes directory starts in the request's
+// directory and leaves there the one it ended in.
+struct MainCommands::FileDialog {
+  platform::FileDialogKind kind;
+  std::span<const platform::FileFilter> filters;
+  std::string_view defaultExtension;
+  unsigned flags;
+  bool startsInScenesDirectory;
+};
+
+namespace {
+
+using platform::FileDialogKind;
+
+constexpr unsigned kOpenFlags = platform::OfnHideReadOnly |
+                                platform::OfnPathMustExist |
+                                platform::OfnFileMustExist;
+
+} // namespace
+
+std::optional<platform::FileDialogResult>
+MainCommands::AskForFile(const FileDialog &dialog, std::string proposedName) {
+  fileRequest_.owner = host_.Window();
+  fileRequest_.filters.assign(dialog.filters.begin(), dialog.filters.end());
+  fileRequest_.filterIndex = 1;
+  if (dialog.startsInScenesDirectory)
+    fileRequest_.initialDirectory =
+        WithoutTrailingSlash(TheWorkSpace()->ScenesDirectory());
+  fileRequest_.fileName = std::move(proposedName);
+  fileRequest_.defaultExtension = dialog.defaultExtension;
+  fileRequest_.flags = dialog.flags;
+  std::optional<platform::FileDialogResult> chosen =
+      dialog.kind == FileDialogKind::Open
+          ? platform::GetOpenFileName(fileRequest_)
+          : platform::GetSaveFileName(fileRequest_);
+  if (chosen && !dialog.startsInScenesDirectory)
+    fileRequest_.initialDirectory = DirectoryOf(chosen->path);
+  return chosen;
+}
+
+void MainCommands::New() {
+  if (!MayReplaceScene("New"))
+    return;
+  SelectNone();
+  TheSceneViews().DetachCameras();
+  ReplaceScene(nullptr);
+  scenePath_.clear();
+  TheSceneViews().ShowWorld(TheScene()->World());
+  host_.RepaintViewingArea();
+  RebuildSpecialLists(*TheScene());
+  TheWorkSpace()->Libraries().ReleaseAllLibraries();
+  changes_.MarkUnchanged(*TheScene());
+  SetWindowTitle();
+  ClearUndoHistory();
+}
+
+void MainCommands::Open() {
+  if (!MayReplaceScene("Open File"))
+    return;
+  static constexpr FileDialog kOpenScene{FileDialogKind::Open, kSceneFilters,
+                                         "tav", kOpenFlags, true};
+  if (std::optional<platform::FileDialogResult> chosen =
+          AskForFile(kOpenScene, {}))
+    OpenPath(chosen->path, chosen->fileTitle);
+}
+
+bool MainCommands::MayReplaceScene(std::string_view caption) {
+  // A scene without unsaved changes loses nothing.
+  if (!SceneModified())
+    return true;
+  const std::string question = "Save changes to " + TheScene()->FileName + " ?";
+  switch (platform::MessageBox(host_.Window(), question, caption,
+                               MbSaveDiscardCancel | MbIconQuestion)) {
+  case IdSave:
+    return Save();
+  case IdDiscard:
+    return true;
+  default:
+    return false;
+  }
+}
+
+void MainCommands::OpenNamed(const std::string &path) {
+  if (MayReplaceScene("Open File"))
+    OpenPath(path, std::filesystem::path(path).filename().string());
+}
+
+void MainCommands::OpenPath(const std::string &path,
+                            const std::string &fileTitle) {
+  SceneFileIo &io = TheSceneFileIo();
+  platform::SafeReadStream in(path, kSceneFileReadRules);
+  if (!in.Status()) {
+    ReportFileError({}, in.Status().Message());
+    return;
+  }
+  SceneFileIo::Loaded loaded = io.Load(in, fileTitle);
+  // A file that grew beyond the limit, or failed, while it was read: what
+  // was read of it is not the file.
+  if (!in.Status()) {
+    ReportFileError({}, in.Status().Message());
+    return;
+  }
+  // A file of another kind would become an empty scene that the next Save
+  // writes over it; the current scene stays instead.
+  if (loaded.notSceneFile) {
+    platform::MessageBox(host_.Window(), path + " is not a TAV scene file.",
+                         kErrorCaption, MbOk | MbIconExclamation);
+    return;
+  }
+  if (!loaded.scene) {
+    ReportFileError("Could not read this file: ",
+                    loaded.error.empty() ? path : path + "\n\r" + loaded.error);
+    return;
+  }
+  scenePath_ = path;
+  TheWorkSpace()->Libraries().ReleaseAllLibraries();
+  SelectNone();
+  TheSceneViews().DetachCameras();
+  ReplaceScene(std::move(loaded.scene));
+  Scene &scene = *TheScene();
+  scene.FileName = fileTitle;
+  RebuildSpecialLists(scene);
+  TheSceneViews().ShowWorld(scene.World());
+  host_.RepaintViewingArea();
+  changes_.MarkUnchanged(scene);
+  SetWindowTitle();
+  ClearUndoHistory();
+  NoteRecentScene(path);
+}
+
+bool MainCommands::Save() {
+  Scene &scene = *TheScene();
+  if (scene.FileName == Scene::kUnnamedFileName || scenePath_.empty())
+    return SaveAs();
+  if (!WriteSceneTo(scenePath_))
+    return false;
+  changes_.MarkUnchanged(scene);
+  SetWindowTitle();
+  NoteRecentScene(scenePath_);
+  return true;
+}
+
+bool MainCommands::SaveAs() {
+  static constexpr FileDialog kSaveScene{
+      FileDialogKind::Save, kSceneFilters, "tav",
+      platform::OfnHideReadOnly | platform::OfnOverwritePrompt |
+          platform::OfnPathMustExist,
+      true};
+  Scene &scene = *TheScene();
+  std::optional<platform::FileDialogResult> chosen =
+      AskForFile(kSaveScene, scene.FileName);
+  if (!chosen)
+    return false;
+  // The scene file holds its own name, so the name changes before writing;
+  // a failed write keeps the old one.
+  std::string previousName = std::exchange(scene.FileName, chosen->fileTitle);
+  if (!WriteSceneTo(chosen->path)) {
+    scene.FileName = std::move(previousName);
+    return false;
+  }
+  scenePath_ = chosen->path;
+  changes_.MarkUnchanged(scene);
+  SetWindowTitle();
+  NoteRecentScene(scenePath_);
+  return true;
+}
+
+// The scene goes through the safe write, so that a failed save never leaves
+// the old file cut short or replaced.
+bool MainCommands::WriteSceneTo(const std::string &path) {
+  std::ostringstream bytes(std::ios::binary);
+  std::string error;
+  if (!TheSceneFileIo().Save(*TheScene(), bytes, error)) {
+    ReportFileError("Could not write this file: ",
+                    error.empty() ? path : path + "\n\r" + error);
+    return false;
+  }
+  const platform::SafeWriteResult written =
+      platform::SafeWrite(path, std::move(bytes).str());
+  if (!written)
+    ReportFileError({}, written.Message());
+  return static_cast<bool>(written);
+}
+
+void MainCommands::Import() {
+  static constexpr FileDialog kImportMesh{
+      FileDialogKind::Open, kTriangleFilters, "tri", kOpenFlags, false};
+  std::optional<platform::FileDialogResult> chosen =
+      AskForFile(kImportMesh, {});
+  if (!chosen)
+    return;
+  platform::SafeReadStream in(chosen->path, kTriangleFileReadRules);
+  if (!in.Status()) {
+    ReportFileError({}, in.Status().Message());
+    return;
+  }
+  std::string error;
+  std::unique_ptr<REAL_OBJECT> mesh =
+      TheSceneFileIo().ImportMesh(in, chosen->fileTitle, error);
+  if (!in.Status()) {
+    ReportFileError({}, in.Status().Message());
+    return;
+  }
+  if (!mesh) {
+    ReportFileError("Could not read this file: ",
+                    error.empty() ? chosen->path
+                                  : chosen->path + "\n\r" + error);
+    return;
+  }
+  ChangeScope change("Import " + chosen->fileTitle);
+  if (REAL_OBJECT *linked = LinkToWorld(std::move(mesh)))
+    TheSceneViews().DrawObject(*linked);
+}
+
+void MainCommands::Export() {
+  SceneFileIo &io = TheSceneFileIo();
+  std::string title;
+  if (io.Export(*TheScene(), title))
+    io.WriteRenderBatch(*TheScene(), title);
+}
+
+} // namespace tav
