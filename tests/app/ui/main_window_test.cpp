@@ -19,6 +19,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/ui/main_window.h"
+#include "names_scene_file.h"
 #include "app/ui/message_bar.h"
 #include "app/ui/toolbox_window.h"
 #include "app/work_space.h"
@@ -52,32 +53,7 @@ void DeliverPosted() {
   }
 }
 
-// Writes the names of the world's children, one a line, and reads them back
-// as composites: enough of a scene file for the File commands.
-class NamesSceneFile : public SceneFileIo {
-public:
-  Loaded Load(std::istream &in, std::string_view) override {
-    Loaded loaded;
-    loaded.scene = std::make_unique<Scene>();
-    for (std::string name; std::getline(in, name);) {
-      auto *group = new Composite;
-      group->SetName(name);
-      loaded.scene->World().AdoptChild(group);
-    }
-    return loaded;
-  }
-  bool Save(const Scene &scene, std::ostream &out, std::string &) override {
-    for (REAL_OBJECT *child : scene.World().Children())
-      out << child->GetName() << '\n';
-    return true;
-  }
-  std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &, std::string_view,
-                                          std::string &) override {
-    return nullptr;
-  }
-  bool Export(Scene &, std::string &) override { return false; }
-  void WriteRenderBatch(const Scene &, const std::string &) override {}
-};
+using test::NamesSceneFile;
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include "app/scene_file_io.h"
 #include "app/state.h"
 #include "app/ui/main_window.h"
+#include "names_scene_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
@@ -45,32 +46,7 @@ void DeliverPosted() {
   }
 }
 
-// The names of the world's children, one a line, read back as composites:
-// enough of a scene file to tell which scene is in memory.
-class NamesSceneFile : public SceneFileIo {
-public:
-  Loaded Load(std::istream &in, std::string_view) override {
-    Loaded loaded;
-    loaded.scene = std::make_unique<Scene>();
-    for (std::string name; std::getline(in, name);) {
-      auto *group = new Composite;
-      group->SetName(name);
-      loaded.scene->World().AdoptChild(group);
-    }
-    return loaded;
-  }
-  bool Save(const Scene &scene, std::ostream &out, std::string &) override {
-    for (REAL_OBJECT *child : scene.World().Children())
-      out << child->GetName() << '\n';
-    return true;
-  }
-  std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &, std::string_view,
-                                          std::string &) override {
-    return nullptr;
-  }
-  bool Export(Scene &, std::string &) override { return false; }
-  void WriteRenderBatch(const Scene &, const std::string &) override {}
-};
+using test::NamesSceneFile;
 
 std::string Title(const MainWindow &window) {
   return window.windowTitle().toStdString();
