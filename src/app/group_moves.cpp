@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "app/special_lists.h"
 #include "platform/message_box.h"
 #include "scene/camera.h"

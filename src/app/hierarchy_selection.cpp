@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "app/state.h"
+#include "document/state.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"

@@ -5,7 +5,7 @@
 #include "app/hierarchy_lines.h"
 #include "app/hierarchy_selection.h"
 #include "app/object_properties.h"
-#include "app/state.h"
+#include "document/state.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "scene/object_selection.h"

@@ -1,9 +1,9 @@
 #include "app/object_properties.h"
 
-#include "app/program_records.h"
-#include "app/scene_change.h"
+#include "document/program_records.h"
+#include "document/scene_change.h"
 #include "app/scene_views.h"
-#include "app/state.h"
+#include "document/state.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"
 #include "views/picking.h"

@@ -1,6 +1,6 @@
 #include "app/render_advanced_dialog.h"
 
-#include "app/render_settings.h"
+#include "document/render_settings.h"
 
 namespace tav {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "platform/dialog_common.h"
 
 namespace tav {

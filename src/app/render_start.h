@@ -4,7 +4,7 @@
 #include <string>
 
 #include "export/render_command.h"
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 #include "platform/window.h"
 
 namespace tav {

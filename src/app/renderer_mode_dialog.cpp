@@ -1,7 +1,7 @@
 #include "app/renderer_mode_dialog.h"
 
-#include "app/scene.h"
-#include "app/work_space.h"
+#include "document/scene.h"
+#include "document/work_space.h"
 #include "platform/dialog_common.h"
 
 namespace tav {

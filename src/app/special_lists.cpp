@@ -1,6 +1,6 @@
 #include "app/special_lists.h"
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "platform/drawing_window.h"
 #include "scene/camera.h"
 #include "scene/group.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/crlf_stream.h"
 #include "export/pov_support.h"
 #include "export/private_temporary_file.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 
 namespace tav {
 

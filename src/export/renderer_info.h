@@ -7,8 +7,8 @@
 
 #include "export/profile_string.h"
 #include "export/renderer_defaults.h"
-#include "export/renderer_index.h"
-#include "export/text_block_category.h"
+#include "document/renderer_index.h"
+#include "document/text_block_category.h"
 
 namespace tav {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/object_properties.h"
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "app/scene_views.h"
-#include "app/state.h"
+#include "document/state.h"
 #include "representation/b_rep.h"
 #include "scene/object_selection.h"
 #include "scene/sphere.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "app/special_lists.h"
 #include "platform/drawing_window.h"
 #include "platform/registered_messages.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/help_topics.h"
-#include "app/program_directories.h"
-#include "app/program_records.h"
+#include "document/program_directories.h"
+#include "document/program_records.h"
 #include "app/render_start.h"
 #include "app/texture_preview_pane.h"
 #include "app/ui/help_window.h"

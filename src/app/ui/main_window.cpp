@@ -12,7 +12,7 @@
 #include "app/ui/message_bar.h"
 #include "app/ui/object_properties_dialog.h"
 #include "app/ui/toolbox_window.h"
-#include "app/window_placement.h"
+#include "document/window_placement.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_text.h"
 #include "platform/registered_messages.h"

@@ -1,6 +1,6 @@
 #include "views/ui/viewing_area_scene_views.h"
 
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/special_lists.h"
 #include "platform/drawing_window.h"
 #include "scene/camera.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/main_menu.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/scene_change.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/scene_change.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "platform/cursor.h"
 #include "platform/registered_messages.h"
 #include "platform/window.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/object_properties.h"
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "app/scene_views.h"
-#include "app/state.h"
+#include "document/state.h"
 #include "app/text_block_editor.h"
 #include "app/transform_entry.h"
 #include "app/ui/object_properties_dialog.h"

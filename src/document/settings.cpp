@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "document/settings.h"
 
 #include "scene/base3d.h"
 #include "scene/scene_context.h"

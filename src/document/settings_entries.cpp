@@ -1,11 +1,11 @@
-#include "app/settings_entries.h"
+#include "document/settings_entries.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "app/property_numbers.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/property_numbers.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "platform/dialog.h"
 
 namespace tav {

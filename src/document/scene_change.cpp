@@ -1,12 +1,12 @@
-#include "app/scene_change.h"
+#include "document/scene_change.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/state.h"
 #include "persistence/scene_file.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"

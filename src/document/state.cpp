@@ -1,4 +1,4 @@
-#include "app/state.h"
+#include "document/state.h"
 
 #include "scene/object_selection.h"
 

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "app/program_records.h"
-#include "app/render_defaults_ini.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "app/state.h"
-#include "app/work_space.h"
+#include "document/program_records.h"
+#include "document/render_defaults_ini.h"
+#include "document/scene.h"
+#include "document/settings.h"
+#include "document/state.h"
+#include "document/work_space.h"
 #include "export/renderer_table.h"
 #include "platform/profile.h"
 #include "platform/user_directories.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/render_defaults_ini.h"
+#include "document/render_defaults_ini.h"
 #include "platform/profile.h"
 #include "platform/user_directories.h"
 

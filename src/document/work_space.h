@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "export/renderer_table.h"
-#include "export/text_block_category.h"
+#include "document/text_block_category.h"
 #include "export/text_block_libraries.h"
 
 namespace tav {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/pov_info.h"
 #include "export/pov_support.h"
 #include "export/renderer_choice.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/program_directories.h"
-#include "app/work_space.h"
+#include "document/program_directories.h"
+#include "document/work_space.h"
 #include "platform/user_directories.h"
 
 namespace tav {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/property_numbers.h"
+#include "document/property_numbers.h"
 
 namespace tav {
 namespace {

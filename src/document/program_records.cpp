@@ -1,11 +1,11 @@
-#include "app/program_records.h"
+#include "document/program_records.h"
 
-#include "app/program_directories.h"
-#include "app/render_defaults_ini.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "app/state.h"
-#include "app/work_space.h"
+#include "document/program_directories.h"
+#include "document/render_defaults_ini.h"
+#include "document/scene.h"
+#include "document/settings.h"
+#include "document/state.h"
+#include "document/work_space.h"
 #include "scene/world.h"
 #include "views/viewport_table.h"
 

@@ -1,4 +1,4 @@
-#include "app/property_numbers.h"
+#include "document/property_numbers.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/render_settings.h"
-#include "export/renderer_index.h"
+#include "document/render_settings.h"
+#include "document/renderer_index.h"
 #include "geometry/dyn_array.h"
 
 namespace tav {

@@ -1,7 +1,7 @@
-#include "app/scene.h"
+#include "document/scene.h"
 
-#include "app/program_records.h"
-#include "app/work_space.h"
+#include "document/program_records.h"
+#include "document/work_space.h"
 #include "export/pov_info.h"
 #include "export/profile_string.h"
 #include "export/renderer_choice.h"

@@ -1,4 +1,4 @@
-#include "app/program_directories.h"
+#include "document/program_directories.h"
 
 #include <filesystem>
 #include <system_error>

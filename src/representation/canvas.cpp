@@ -1,4 +1,4 @@
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav {
 

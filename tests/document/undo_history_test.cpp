@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/undo_history.h"
+#include "document/undo_history.h"
 
 namespace tav {
 namespace {

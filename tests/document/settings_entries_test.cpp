@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/detail_level_controls.h"
-#include "app/settings.h"
-#include "app/settings_entries.h"
-#include "app/state.h"
+#include "document/settings.h"
+#include "document/settings_entries.h"
+#include "document/state.h"
 
 namespace tav {
 namespace {

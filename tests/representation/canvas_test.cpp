@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "views/canvas.h"
-#include "views/detail_level.h"
+#include "representation/canvas.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/window_placement.h"
+#include "document/window_placement.h"
 #include "platform/profile.h"
 #include "platform/user_directories.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/render_settings.h"
-#include "app/state.h"
+#include "document/render_settings.h"
+#include "document/state.h"
 #include "scene/object_selection.h"
 
 namespace tav {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "scene/scene_context.h"
 
 namespace tav {

@@ -1,12 +1,12 @@
-#include "app/render_defaults_ini.h"
+#include "document/render_defaults_ini.h"
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "app/scene.h"
-#include "app/work_space.h"
+#include "document/scene.h"
+#include "document/work_space.h"
 #include "export/renderer_info.h"
 #include "platform/profile.h"
 

@@ -1,6 +1,6 @@
-#include "app/work_space.h"
+#include "document/work_space.h"
 
-#include "app/program_directories.h"
+#include "document/program_directories.h"
 
 namespace tav {
 namespace {

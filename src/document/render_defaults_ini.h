@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/render_settings.h"
+#include "document/render_settings.h"
 
 namespace tav {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/scene_change.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/scene_change.h"
+#include "document/state.h"
 #include "platform/message_box.h"
 #include "scene/composite.h"
 #include "scene/line.h"

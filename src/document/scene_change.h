@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/undo_history.h"
+#include "document/undo_history.h"
 
 namespace tav {
 
