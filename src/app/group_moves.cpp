@@ -4,7 +4,7 @@
 #include <string>
 
 #include "document/scene.h"
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "platform/message_box.h"
 #include "scene/camera.h"
 #include "scene/group.h"

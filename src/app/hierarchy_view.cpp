@@ -4,7 +4,7 @@
 
 #include "app/hierarchy_lines.h"
 #include "app/hierarchy_selection.h"
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/state.h"
 #include "platform/help.h"
 #include "platform/message_box.h"

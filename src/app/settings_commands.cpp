@@ -5,7 +5,7 @@
 #include "app/manipulator_settings_dialog.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 #include "document/settings.h"
 #include "app/show_objects_dialog.h"
 #include "document/state.h"

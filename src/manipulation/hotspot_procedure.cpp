@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene_change.h"
 #include "document/state.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/settings.h"

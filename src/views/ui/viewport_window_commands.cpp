@@ -4,7 +4,7 @@
 
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "document/state.h"
 #include "document/work_space.h"
 #include "platform/cursor.h"

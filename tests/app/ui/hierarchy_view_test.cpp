@@ -7,7 +7,7 @@
 
 #include "app/hierarchy_view.h"
 #include "app/main_menu.h"
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"

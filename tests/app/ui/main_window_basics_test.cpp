@@ -11,7 +11,7 @@
 
 #include "app/main_menu.h"
 #include "app/message_bar_texts.h"
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "app/prompt_strings.h"
 #include "document/scene.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"

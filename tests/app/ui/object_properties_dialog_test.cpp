@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 #include "document/state.h"
 #include "app/text_block_editor.h"
 #include "app/transform_entry.h"

@@ -15,7 +15,7 @@
 #include "app/message_bar_texts.h"
 #include "app/mode_palette.h"
 #include "app/object_library.h"
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "app/prompt_strings.h"
 #include "document/scene.h"

@@ -12,7 +12,7 @@
 
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "app/window_classes.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"

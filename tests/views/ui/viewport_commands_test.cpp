@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "document/work_space.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

@@ -1,4 +1,4 @@
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/scene.h"
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "platform/drawing_window.h"
 #include "platform/registered_messages.h"
 #include "scene/camera.h"

@@ -1,4 +1,4 @@
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 
 #include "document/scene.h"
 #include "platform/drawing_window.h"

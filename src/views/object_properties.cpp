@@ -1,8 +1,8 @@
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 
 #include "document/program_records.h"
 #include "document/scene_change.h"
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 #include "document/state.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 #include "document/state.h"
 #include "representation/b_rep.h"
 #include "scene/object_selection.h"
