@@ -17,6 +17,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/registered_messages.h"
 #include "platform/window_class.h"
+#include "views/fence_choice.h"
 #include "views/ui/viewing_area.h"
 
 namespace tav {
@@ -68,6 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
       menuBar(), MainMenuTemplate(),
       [this](int command) { commands_.Execute(command); });
   SetMainMenu(menu_.get());
+  SetCrossingFenceSource([] { return CrossingFenceChosen(); });
   accelerators_ = platform::qt::InstallAccelerators(
       this, MainAccelerators(),
       [this](int command) { commands_.ExecuteAccelerator(command); });
@@ -92,8 +94,10 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() {
-  if (TheMainMenu() == menu_.get())
+  if (TheMainMenu() == menu_.get()) {
     SetMainMenu(nullptr);
+    SetCrossingFenceSource(nullptr);
+  }
 }
 
 QWidget *MainWindow::ViewingAreaWidget() const { return viewingArea_; }

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "app/main_menu.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/scene_change.h"
@@ -17,6 +16,7 @@
 #include "scene/scene_context.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
+#include "views/fence_choice.h"
 #include "views/perspective.h"
 #include "views/picking.h"
 #include "views/selection_finder.h"
@@ -348,7 +348,7 @@ void ViewportWindow::LeftUp(platform::Point pixel) {
         PickMessageTargets targets;
         targets.messageBar = platform::FindWindow(kMessageBarClass);
         PickObjects(TheSelectionFinder(), *view, *root, press, pixel,
-                    CrossingFenceChosen(), Viewports(), targets);
+                    CrossingFenceWanted(), Viewports(), targets);
       }
     } else if (state.PickKind == State::kPickPoint) {
       PickPoint(*view, mouse.currentWorld);

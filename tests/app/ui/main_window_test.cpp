@@ -38,6 +38,7 @@
 #include "scene/world.h"
 #include "support/menu_items.h"
 #include "support/temp_environment.h"
+#include "views/fence_choice.h"
 
 namespace tav {
 namespace {
@@ -413,14 +414,18 @@ TEST_F(MainWindowTest, KeysSetTheWorkingPlaneTheViewModeAndThePicks) {
   }
 }
 
+// The views ask for the fence through the source the main window gives them.
 TEST_F(MainWindowTest, CrossingOrWindowFence) {
   EXPECT_TRUE(CrossingFenceChosen());
+  EXPECT_TRUE(CrossingFenceWanted());
   Commands().Execute(kCmdWindowFence);
   EXPECT_TRUE(Menu().IsItemChecked(kCmdWindowFence));
   EXPECT_FALSE(Menu().IsItemChecked(kCmdCrossing));
   EXPECT_FALSE(CrossingFenceChosen());
+  EXPECT_FALSE(CrossingFenceWanted());
   Commands().Execute(kCmdCrossing);
   EXPECT_TRUE(CrossingFenceChosen());
+  EXPECT_TRUE(CrossingFenceWanted());
   EXPECT_FALSE(Menu().IsItemChecked(kCmdWindowFence));
 }
 
