@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "document/ini_file_name.h"
 #include "document/scene.h"
 #include "document/work_space.h"
-#include "export/renderer_info.h"
 #include "platform/profile.h"
 
 namespace tav {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "export/renderer_info.h"
+#include "document/ini_file_name.h"
 #include "platform/profile.h"
 
 namespace tav {

@@ -7,6 +7,7 @@
 
 #include "export/profile_string.h"
 #include "export/renderer_defaults.h"
+#include "document/ini_file_name.h"
 #include "document/renderer_index.h"
 #include "document/text_block_category.h"
 
@@ -14,9 +15,6 @@ namespace tav {
 
 class TextBlockLibrary;
 struct RendererDialect;
-
-// The INI file that keeps the renderer settings.
-inline constexpr std::string_view kIniFileName = "TAV.INI";
 
 // What differs per renderer apart from its text format: its name (also its
 // INI section), scene file extension, directories, executable and the keyword
