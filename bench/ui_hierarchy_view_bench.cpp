@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/hierarchy_view.h"
+#include "hierarchy/hierarchy_view.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"

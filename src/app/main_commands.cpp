@@ -11,7 +11,7 @@
 #include "app/evaluation_changes.h"
 #include "app/general_settings_dialog.h"
 #include "app/help_topics.h"
-#include "app/hierarchy_view.h"
+#include "hierarchy/hierarchy_view.h"
 #include "app/main_menu.h"
 #include "app/mode_palette.h"
 #include "views/object_properties.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/hierarchy_view.h"
+#include "hierarchy/hierarchy_view.h"
 #include "app/main_menu.h"
 #include "views/object_properties.h"
 #include "document/program_records.h"

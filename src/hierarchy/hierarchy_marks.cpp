@@ -1,4 +1,4 @@
-#include "app/hierarchy_marks.h"
+#include "hierarchy/hierarchy_marks.h"
 
 #include <unordered_map>
 

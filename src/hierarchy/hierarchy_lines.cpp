@@ -1,4 +1,4 @@
-#include "app/hierarchy_lines.h"
+#include "hierarchy/hierarchy_lines.h"
 
 #include "export/profile_string.h"
 #include "scene/has_texture.h"

@@ -1,9 +1,9 @@
-#include "app/hierarchy_view.h"
+#include "hierarchy/hierarchy_view.h"
 
 #include <array>
 
-#include "app/hierarchy_lines.h"
-#include "app/hierarchy_selection.h"
+#include "hierarchy/hierarchy_lines.h"
+#include "hierarchy/hierarchy_selection.h"
 #include "views/object_properties.h"
 #include "document/state.h"
 #include "platform/help.h"

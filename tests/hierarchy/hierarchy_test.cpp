@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/hierarchy_lines.h"
-#include "app/hierarchy_marks.h"
-#include "app/hierarchy_selection.h"
+#include "hierarchy/hierarchy_lines.h"
+#include "hierarchy/hierarchy_marks.h"
+#include "hierarchy/hierarchy_selection.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/hierarchy_marks.h"
+#include "hierarchy/hierarchy_marks.h"
 #include "platform/dialog.h"
 
 namespace tav {

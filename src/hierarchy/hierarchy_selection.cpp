@@ -1,4 +1,4 @@
-#include "app/hierarchy_selection.h"
+#include "hierarchy/hierarchy_selection.h"
 
 #include <unordered_set>
 
