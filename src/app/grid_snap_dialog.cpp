@@ -1,6 +1,6 @@
 #include "app/grid_snap_dialog.h"
 
-#include "app/entry_fields_dialog.h"
+#include "platform/entry_fields_dialog.h"
 #include "document/settings_entries.h"
 
 namespace tav {

@@ -1,6 +1,6 @@
 #include "app/manipulator_settings_dialog.h"
 
-#include "app/entry_fields_dialog.h"
+#include "platform/entry_fields_dialog.h"
 #include "document/settings_entries.h"
 #include "document/state.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "document/program_records.h"
-#include "app/render_dialog.h"
-#include "app/render_start.h"
+#include "render/render_dialog.h"
+#include "render/render_start.h"
 #include "document/scene.h"
-#include "app/ui/render_window.h"
+#include "render/ui/render_window.h"
 #include "document/work_space.h"
 #include "export/export_commands.h"
 #include "export/texture_preview_scene.h"

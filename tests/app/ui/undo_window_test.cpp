@@ -18,7 +18,7 @@
 #include "app/message_bar_texts.h"
 #include "app/modify_commands.h"
 #include "document/program_records.h"
-#include "app/render_dialog.h"
+#include "render/render_dialog.h"
 #include "document/scene.h"
 #include "document/scene_change.h"
 #include "app/scene_file_io.h"

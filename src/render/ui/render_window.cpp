@@ -1,4 +1,4 @@
-#include "app/ui/render_window.h"
+#include "render/ui/render_window.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entry_fields_dialog.h"
+#include "platform/entry_fields_dialog.h"
 #include "export/render_dialog_logic.h"
 #include "platform/dialog.h"
 

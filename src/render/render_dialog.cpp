@@ -1,10 +1,10 @@
-#include "app/render_dialog.h"
+#include "render/render_dialog.h"
 
 #include <filesystem>
 
-#include "app/render_advanced_dialog.h"
-#include "app/render_quality_dialog.h"
-#include "app/render_start.h"
+#include "render/render_advanced_dialog.h"
+#include "render/render_quality_dialog.h"
+#include "render/render_start.h"
 #include "document/scene.h"
 #include "document/work_space.h"
 #include "export/render_command.h"

@@ -1,4 +1,4 @@
-#include "app/render_advanced_dialog.h"
+#include "render/render_advanced_dialog.h"
 
 #include "document/render_settings.h"
 

@@ -1,4 +1,4 @@
-#include "app/render_start.h"
+#include "render/render_start.h"
 
 #include <utility>
 

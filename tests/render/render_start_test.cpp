@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/render_start.h"
+#include "render/render_start.h"
 #include "platform/message_box.h"
 #include "platform/program_start.h"
 

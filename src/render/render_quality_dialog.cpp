@@ -1,4 +1,4 @@
-#include "app/render_quality_dialog.h"
+#include "render/render_quality_dialog.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/renderer_mode_dialog.h"
+#include "render/renderer_mode_dialog.h"
 
 #include "document/scene.h"
 #include "document/work_space.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/render_start.h"
+#include "render/render_start.h"
 #include "export/pov_status.h"
 #include "platform/qt/widget_window.h"
 
