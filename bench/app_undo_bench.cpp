@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/main_commands.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/scene_change.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/scene_change.h"
 #include "mesh_scene.h"
 #include "persistence/scene_file.h"
 #include "platform/menu.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "representation/polyhedral_container.h"
 #include "scene/polyhedral.h"
 #include "scene/world.h"

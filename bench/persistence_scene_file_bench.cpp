@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "bench_program.h"
 #include "mesh_scene.h"
 #include "persistence/scene_file.h"

@@ -10,7 +10,7 @@
 #include "representation/b_rep_connectionlist_wire.h"
 #include "representation/grid_surface.h"
 #include "representation/parametric_surface_block.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav {
 namespace {

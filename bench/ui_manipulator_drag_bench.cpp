@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "edge_list_object.h"
 #include "manipulation/control.h"
 #include "manipulation/hotspot_procedure.h"

@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/state.h"
 #include "bench_mesh_file.h"
 #include "bench_program.h"
 #include "edge_list_object.h"

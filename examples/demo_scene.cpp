@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "geometry/dyn_array.h"
 #include "scene/box.h"
 #include "scene/camera.h"

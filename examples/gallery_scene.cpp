@@ -10,7 +10,7 @@
 #include "app/modify_commands.h"
 #include "app/object_creation.h"
 #include "app/object_library.h"
-#include "app/scene.h"
+#include "document/scene.h"
 #include "app/scene_file_io_impl.h"
 #include "geometry/bounding_box.h"
 #include "scene/custom.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "demo_scene.h"
 #include "persistence/scene_file.h"
 

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "gallery_scene.h"
 #include "persistence/scene_file.h"
 #include "platform/safe_write.h"

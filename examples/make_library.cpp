@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "app/starter_library.h"
 #include "persistence/scene_file.h"
 

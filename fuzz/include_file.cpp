@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 #include "export/renderer_table.h"
-#include "export/text_block_category.h"
+#include "document/text_block_category.h"
 #include "export/text_block_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,

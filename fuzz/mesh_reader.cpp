@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 #include "representation/b_rep.h"
 #include "scene/polyhedral.h"

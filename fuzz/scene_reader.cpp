@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,

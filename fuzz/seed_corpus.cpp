@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/pov_support.h"
-#include "export/renderer_index.h"
-#include "export/text_block_category.h"
+#include "document/renderer_index.h"
+#include "document/text_block_category.h"
 #include "persistence/sample_scene.h"
 #include "persistence/scene_file.h"
 #include "scene/world.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/error_stream_messages.h"
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/export_commands.h"
 #include "persistence/scene_file.h"
 #include "persistence/scene_info.h"

@@ -1,6 +1,6 @@
 #include "app/detail_dialogs.h"
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "platform/dialog_common.h"
 
 namespace tav {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 #include "platform/dialog.h"
 
 namespace tav {

@@ -1,6 +1,6 @@
 #include "app/edit_string_dialog.h"
 
-#include "app/state.h"
+#include "document/state.h"
 
 namespace tav {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/group_moves.h"
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 #include "scene/group.h"
 
 namespace tav {

@@ -1,7 +1,7 @@
 #include "app/grid_snap_dialog.h"
 
-#include "app/entry_fields_dialog.h"
-#include "app/settings_entries.h"
+#include "platform/entry_fields_dialog.h"
+#include "document/settings_entries.h"
 
 namespace tav {
 namespace {

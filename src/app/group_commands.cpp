@@ -4,8 +4,8 @@
 
 #include "app/group_moves.h"
 #include "app/modify_commands.h"
-#include "app/scene.h"
-#include "app/scene_views.h"
+#include "document/scene.h"
+#include "views/scene_views.h"
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"
 #include "scene/composite.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scene.h"
-#include "app/special_lists.h"
+#include "document/scene.h"
+#include "views/special_lists.h"
 #include "platform/message_box.h"
 #include "scene/camera.h"
 #include "scene/group.h"

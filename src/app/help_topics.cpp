@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/program_directories.h"
+#include "document/program_directories.h"
 
 namespace tav {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/command_row.h"
 #include "app/recent_scenes.h"
 #include "app/scene_file_io.h"
-#include "app/undo_history.h"
+#include "document/undo_history.h"
 #include "geometry/vector3.h"
 #include "platform/file_dialog.h"
 #include "platform/window.h"

@@ -4,10 +4,10 @@
 
 #include "app/main_commands.h"
 #include "app/main_menu.h"
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/prompt_strings.h"
-#include "app/scene_views.h"
-#include "app/state.h"
+#include "views/scene_views.h"
+#include "document/state.h"
 #include "platform/menu.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"

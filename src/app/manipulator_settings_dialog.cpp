@@ -1,8 +1,8 @@
 #include "app/manipulator_settings_dialog.h"
 
-#include "app/entry_fields_dialog.h"
-#include "app/settings_entries.h"
-#include "app/state.h"
+#include "platform/entry_fields_dialog.h"
+#include "document/settings_entries.h"
+#include "document/state.h"
 
 namespace tav {
 namespace {

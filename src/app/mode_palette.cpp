@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/prompt_strings.h"
-#include "app/state.h"
+#include "document/state.h"
 #include "app/working_plane_views.h"
 #include "manipulation/control_kind.h"
 #include "platform/drawing_window.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/prompt_strings.h"
-#include "app/scene.h"
-#include "app/scene_change.h"
-#include "app/scene_views.h"
-#include "app/special_lists.h"
-#include "app/state.h"
+#include "document/scene.h"
+#include "document/scene_change.h"
+#include "views/scene_views.h"
+#include "views/special_lists.h"
+#include "document/state.h"
 #include "geometry/plane_geometry.h"
 #include "manipulation/control.h"
 #include "platform/registered_messages.h"

@@ -9,7 +9,7 @@
 
 #include "app/toolbox_buttons.h"
 #include "app/toolbox_page_table.h"
-#include "export/text_block_category.h"
+#include "document/text_block_category.h"
 #include "geometry/vector3.h"
 #include "platform/file_dialog.h"
 #include "platform/window.h"

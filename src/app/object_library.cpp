@@ -1,10 +1,10 @@
 #include "app/object_library.h"
 
 #include "app/modify_commands.h"
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "app/starter_library.h"
-#include "app/work_space.h"
+#include "document/work_space.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"

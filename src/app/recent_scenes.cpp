@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "export/renderer_info.h"
+#include "document/ini_file_name.h"
 #include "platform/profile.h"
 
 namespace tav {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "app/scene_file_io_impl.h"
 #include "persistence/scene_file.h"
 #include "scene/real_object.h"

@@ -2,9 +2,9 @@
 
 #include <istream>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/work_space.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/work_space.h"
 #include "export/render_command.h"
 #include "export/renderer_table.h"
 #include "export/scene_export.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "platform/help.h"
 
 namespace tav {

@@ -1,6 +1,6 @@
 #include "app/simple_text_dialog.h"
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "platform/dialog_common.h"
 
 namespace tav {

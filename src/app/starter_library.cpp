@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 #include "platform/safe_write.h"
 #include "scene/box.h"

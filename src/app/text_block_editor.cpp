@@ -1,10 +1,10 @@
 #include "app/text_block_editor.h"
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/state.h"
 #include "app/text_block_editor_dialog.h"
-#include "app/work_space.h"
+#include "document/work_space.h"
 #include "platform/window.h"
 
 namespace tav::app {

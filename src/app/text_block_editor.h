@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/text_block_category.h"
+#include "document/text_block_category.h"
 
 namespace tav::app {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "app/edit_string_dialog.h"
-#include "app/scene.h"
-#include "app/state.h"
-#include "app/work_space.h"
+#include "document/scene.h"
+#include "document/state.h"
+#include "document/work_space.h"
 #include "platform/dialog_common.h"
 
 namespace tav {

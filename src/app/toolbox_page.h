@@ -5,7 +5,7 @@
 #include "app/modify_commands.h"
 #include "app/object_creation.h"
 #include "app/object_library.h"
-#include "app/scene.h"
+#include "document/scene.h"
 #include "app/toolbox_page_table.h"
 #include "platform/colour_dialog.h"
 #include "platform/dialog.h"

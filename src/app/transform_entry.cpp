@@ -1,6 +1,6 @@
 #include "app/transform_entry.h"
 
-#include "app/property_numbers.h"
+#include "document/property_numbers.h"
 #include "geometry/angles.h"
 #include "geometry/transform_components.h"
 #include "scene/real_object.h"

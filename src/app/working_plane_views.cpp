@@ -1,7 +1,7 @@
 #include "app/working_plane_views.h"
 
-#include "app/program_records.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/state.h"
 #include "platform/drawing_window.h"
 #include "scene/object_selection.h"
 #include "views/draw_scene.h"

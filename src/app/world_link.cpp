@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "scene/group_nesting.h"

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "export/renderer_index.h"
-#include "export/text_block_category.h"
+#include "document/renderer_index.h"
+#include "document/text_block_category.h"
 
 namespace tav {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/crlf_stream.h"
 #include "export/pov/pov_scene.h"
 #include "export/pov_support.h"

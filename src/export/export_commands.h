@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "export/export_notes.h"
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 
 namespace tav {
 

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 
 namespace tav {
 

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 #include "geometry/vector3.h"
 
 namespace tav {

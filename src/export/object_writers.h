@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 
 namespace tav {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/command_builder.h"
 #include "export/number_forms.h"
 #include "export/renderer_dialect.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/render_settings.h"
-#include "export/renderer_index.h"
+#include "document/render_settings.h"
+#include "document/renderer_index.h"
 #include "platform/program_start.h"
 #include "platform/safe_read.h"
 #include "platform/safe_write.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/render_command.h"
 #include "export/renderer_dialect.h"
 #include "platform/message_box.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/render_settings.h"
+#include "document/render_settings.h"
 #include "platform/window.h"
 
 namespace tav {

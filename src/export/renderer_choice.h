@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 
 namespace tav {
 

@@ -7,16 +7,14 @@
 
 #include "export/profile_string.h"
 #include "export/renderer_defaults.h"
-#include "export/renderer_index.h"
-#include "export/text_block_category.h"
+#include "document/ini_file_name.h"
+#include "document/renderer_index.h"
+#include "document/text_block_category.h"
 
 namespace tav {
 
 class TextBlockLibrary;
 struct RendererDialect;
-
-// The INI file that keeps the renderer settings.
-inline constexpr std::string_view kIniFileName = "TAV.INI";
 
 // What differs per renderer apart from its text format: its name (also its
 // INI section), scene file extension, directories, executable and the keyword

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "export/renderer_defaults.h"
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 #include "export/renderer_info.h"
 
 namespace tav {

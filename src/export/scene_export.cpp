@@ -4,9 +4,9 @@
 #include <ostream>
 #include <system_error>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/work_space.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/work_space.h"
 #include "export/crlf_stream.h"
 #include "export/renderer_dialect.h"
 #include "export/renderer_table.h"

@@ -7,7 +7,7 @@
 
 #include "export/export_notes.h"
 #include "export/pov_support.h"
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 #include "platform/file_dialog.h"
 #include "platform/window.h"
 

@@ -1,6 +1,6 @@
 #include "export/scene_header.h"
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/object_export.h"
 #include "platform/window.h"
 #include "scene/camera.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/renderer_index.h"
+#include "document/renderer_index.h"
 #include "geometry/vector3.h"
 
 namespace tav {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "export/renderer_info.h"
-#include "export/text_block_category.h"
+#include "document/text_block_category.h"
 #include "export/text_block_library.h"
 
 namespace tav {

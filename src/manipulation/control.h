@@ -7,7 +7,7 @@
 
 #include "geometry/vector3.h"
 #include "manipulation/manipulator.h"
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

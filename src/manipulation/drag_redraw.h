@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manipulation/manipulator_inputs.h"
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

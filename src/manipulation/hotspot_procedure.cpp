@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/object_properties.h"
-#include "app/program_records.h"
-#include "app/scene_change.h"
-#include "app/state.h"
+#include "views/object_properties.h"
+#include "document/program_records.h"
+#include "document/scene_change.h"
+#include "document/state.h"
 #include "geometry/plane_geometry.h"
 #include "manipulation/control.h"
 #include "manipulation/drag_redraw.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <utility>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/scene_writer.h"
 #include "platform/message_box.h"
 #include "platform/remaining_bytes.h"

@@ -1,6 +1,6 @@
 #include <span>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/json_writer.h"
 #include "persistence/scene_info.h"
 #include "representation/b_rep.h"

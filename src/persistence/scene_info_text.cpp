@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/renderer_dialect.h"
 #include "persistence/scene_info.h"
 #include "scene/group.h"

@@ -1,6 +1,6 @@
 // The scene file as a whole: the scene's settings, then the World.
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 #include "persistence/scene_reader.h"
 #include "persistence/scene_writer.h"

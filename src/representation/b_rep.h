@@ -7,8 +7,8 @@
 
 #include "geometry/matrix4.h"
 #include "geometry/vector3.h"
-#include "views/canvas.h"
-#include "views/detail_level.h"
+#include "representation/canvas.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

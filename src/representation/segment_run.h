@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav {
 

@@ -18,7 +18,7 @@
 #include "representation/polyhedral_container.h"
 #include "scene/real_object.h"
 #include "scene/scene_context.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav {
 

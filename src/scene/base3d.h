@@ -10,7 +10,7 @@
 #include "geometry/bounding_box.h"
 #include "geometry/matrix4.h"
 #include "geometry/vector3.h"
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

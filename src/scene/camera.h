@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "scene/special.h"
-#include "views/view_camera.h"
+#include "scene/view_camera.h"
 
 namespace tav {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "views/view_camera.h"
+#include "scene/view_camera.h"
 
 namespace tav {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/device_context.h"
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

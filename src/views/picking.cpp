@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/program_records.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/state.h"
 #include "platform/drawing_window.h"
 #include "scene/group.h"
 #include "scene/object_selection.h"

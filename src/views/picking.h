@@ -7,7 +7,7 @@
 #include "geometry/vector3.h"
 #include "platform/device_context.h"
 #include "platform/registered_messages.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav {
 

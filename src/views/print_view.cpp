@@ -5,7 +5,7 @@
 #include "platform/message_box.h"
 #include "scene/object_selection.h"
 #include "views/draw_scene.h"
-#include "views/printer_device_context.h"
+#include "platform/printer_device_context.h"
 #include "views/viewport.h"
 
 namespace tav {

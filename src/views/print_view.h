@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/window.h"
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

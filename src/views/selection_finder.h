@@ -6,8 +6,8 @@
 
 #include "geometry/dyn_array.h"
 #include "scene/pick_collector.h"
-#include "views/canvas.h"
-#include "views/detail_level.h"
+#include "representation/canvas.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 

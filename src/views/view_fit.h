@@ -5,7 +5,7 @@
 #include "geometry/bounding_box.h"
 #include "geometry/matrix4.h"
 #include "platform/device_context.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav {
 

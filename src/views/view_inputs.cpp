@@ -1,8 +1,8 @@
 #include "views/view_inputs.h"
 
-#include "app/program_records.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/settings.h"
+#include "document/state.h"
 
 namespace tav {
 

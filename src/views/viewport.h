@@ -8,7 +8,7 @@
 
 #include "geometry/vector3.h"
 #include "platform/device_context.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 #include "views/view_kind.h"
 
 namespace tav {

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "views/canvas.h"
+#include "representation/canvas.h"
 #include "views/viewport.h"
 
 namespace tav {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
 #include "scene/composite.h"

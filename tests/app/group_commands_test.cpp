@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/group_moves.h"
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "modify_fixture.h"
 #include "scene/camera.h"
 #include "scene/composite.h"

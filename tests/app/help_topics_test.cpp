@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/help_topics.h"
-#include "app/program_directories.h"
+#include "document/program_directories.h"
 
 namespace tav {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/object_library.h"
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/renderer_table.h"
 #include "export/text_block_libraries.h"
 #include "export/text_block_library.h"

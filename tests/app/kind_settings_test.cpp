@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
 #include "scene/light.h"

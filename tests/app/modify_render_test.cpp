@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "app/starter_library.h"
 #include "export/export_commands.h"
 #include "export/renderer_defaults.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/main_commands.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/state.h"
 #include "geometry/matrix_builders.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "app/scene_file_io.h"
 #include "persistence/scene_file.h"
 #include "scene/composite.h"

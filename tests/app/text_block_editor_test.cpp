@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/program_records.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/state.h"
 #include "app/text_block_editor.h"
-#include "app/work_space.h"
+#include "document/work_space.h"
 
 namespace tav {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/transform_entry.h"
 #include "geometry/angles.h"
 #include "geometry/transform_components.h"

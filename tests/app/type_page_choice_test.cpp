@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/type_page_choice.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "export/export_commands.h"
 #include "export/pov_support.h"
 #include "export/render_command.h"

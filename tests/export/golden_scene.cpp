@@ -4,7 +4,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "geometry/dyn_array.h"
 #include "scene/arc3d.h"
 #include "scene/area_light.h"

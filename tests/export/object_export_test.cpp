@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "export/object_export.h"
 #include "export/object_writers.h"
 #include "export/pov/pov_text_mode.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "export/render_command.h"
 #include "export/renderer_table.h"
 #include "golden_scene.h"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <optional>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "export/render_dialog_logic.h"
 #include "platform/message_box.h"
 #include "scene/camera.h"

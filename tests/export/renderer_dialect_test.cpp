@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "export/category_extensions.h"
 #include "export/export_commands.h"
 #include "export/render_command.h"

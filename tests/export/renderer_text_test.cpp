@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "export/export_notes.h"
 #include "export/object_writers.h"
 #include "export/renderer_dialect.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/work_space.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/work_space.h"
 #include "export/crlf_stream.h"
 #include "export/pov/pov_info.h"
 #include "export/pov/pov_scene.h"

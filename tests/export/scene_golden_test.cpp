@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "export/crlf_stream.h"
 #include "export/pov/pov_scene.h"
 #include "export/scene_export.h"

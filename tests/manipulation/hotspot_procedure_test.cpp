@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/program_records.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "manipulation/control.h"
 #include "manipulation/hotspot_procedure.h"
 #include "platform/recording_device_context.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <numbers>
 
-#include "app/program_records.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "geometry/matrix_builders.h"
 #include "manipulation/angular_manipulator.h"
 #include "manipulation/axis_manipulator.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/file_layout.h"
 #include "persistence/json_document.h"
 #include "persistence/scene_file.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/file_layout.h"
 #include "persistence/sample_scene.h"
 #include "persistence/scene_file.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/file_layout.h"
 #include "persistence/sample_scene.h"
 #include "persistence/scene_file.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "representation/edge_container.h"
 #include "representation/polyhedral_container.h"
 #include "scene/arc3d.h"

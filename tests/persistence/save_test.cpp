@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/file_layout.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/json_document.h"
 #include "persistence/sample_scene.h"
 #include "persistence/scene_file.h"

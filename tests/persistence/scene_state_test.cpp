@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "persistence/sample_scene.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"

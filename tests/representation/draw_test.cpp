@@ -9,7 +9,7 @@
 #include "representation/b_rep_parametric_surface.h"
 #include "representation/b_rep_parametric_wire.h"
 #include "representation/test_canvases.h"
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 
 namespace tav {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "geometry/matrix4.h"
 #include "representation/grid_surface.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav::test {
 

@@ -12,7 +12,7 @@
 #include "scene/pick_collector.h"
 #include "scene/solid.h"
 #include "support/object_list.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav::test {
 

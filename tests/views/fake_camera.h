@@ -3,7 +3,7 @@
 #include <string>
 
 #include "geometry/matrix_inverse.h"
-#include "views/view_camera.h"
+#include "scene/view_camera.h"
 
 namespace tav::test {
 

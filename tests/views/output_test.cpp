@@ -22,7 +22,7 @@
 #include "views/hidden_surface.h"
 #include "views/parallel_views.h"
 #include "views/print_view.h"
-#include "views/printer_device_context.h"
+#include "platform/printer_device_context.h"
 #include "views/test_shapes.h"
 #include "views/view_fixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_records.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/settings.h"
+#include "document/state.h"
 
 namespace tav::test {
 

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "app/help_topics.h"
-#include "app/program_directories.h"
-#include "app/program_records.h"
-#include "app/render_start.h"
+#include "document/program_directories.h"
+#include "document/program_records.h"
+#include "render/render_start.h"
 #include "app/texture_preview_pane.h"
 #include "app/ui/help_window.h"
 #include "app/ui/main_window.h"
-#include "app/ui/render_window.h"
+#include "render/ui/render_window.h"
 #include "app/ui/single_instance.h"
 #include "app/ui/texture_preview.h"
 #include "app/window_classes.h"

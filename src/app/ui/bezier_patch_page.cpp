@@ -1,6 +1,6 @@
 // "SxBezierPatch": the renderer's settings of a Bezier patch.
 
-#include "app/property_numbers.h"
+#include "document/property_numbers.h"
 #include "app/ui/type_page.h"
 #include "scene/bezier_patch.h"
 #include "scene/object_cast.h"

@@ -1,6 +1,6 @@
 // "SxCamera": the focus of a camera.
 
-#include "app/property_numbers.h"
+#include "document/property_numbers.h"
 #include "app/ui/type_page.h"
 #include "scene/camera.h"
 

@@ -1,6 +1,6 @@
 // "SxEvaluate": the evaluated display of CSG groups and trimmed surfaces.
 
-#include "app/state.h"
+#include "document/state.h"
 #include "app/ui/type_page.h"
 #include "representation/eval_info.h"
 #include "scene/has_texture.h"

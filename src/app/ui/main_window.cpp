@@ -12,11 +12,12 @@
 #include "app/ui/message_bar.h"
 #include "app/ui/object_properties_dialog.h"
 #include "app/ui/toolbox_window.h"
-#include "app/window_placement.h"
+#include "document/window_placement.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_text.h"
 #include "platform/registered_messages.h"
 #include "platform/window_class.h"
+#include "views/fence_choice.h"
 #include "views/ui/viewing_area.h"
 
 namespace tav {
@@ -68,6 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
       menuBar(), MainMenuTemplate(),
       [this](int command) { commands_.Execute(command); });
   SetMainMenu(menu_.get());
+  SetCrossingFenceSource([] { return CrossingFenceChosen(); });
   accelerators_ = platform::qt::InstallAccelerators(
       this, MainAccelerators(),
       [this](int command) { commands_.ExecuteAccelerator(command); });
@@ -83,8 +85,10 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() {
-  if (TheMainMenu() == menu_.get())
+  if (TheMainMenu() == menu_.get()) {
     SetMainMenu(nullptr);
+    SetCrossingFenceSource(nullptr);
+  }
 }
 
 QWidget *MainWindow::ViewingAreaWidget() const { return viewingArea_; }

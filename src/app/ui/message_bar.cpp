@@ -5,9 +5,9 @@
 #include <QLabel>
 
 #include "app/message_bar_texts.h"
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/prompt_strings.h"
-#include "app/state.h"
+#include "document/state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shade_line.h"
 #include "scene/real_object.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/state.h"
+#include "document/state.h"
 #include "platform/dialog_common.h"
 #include "scene/real_object.h"
 #include "views/viewport.h"

@@ -1,9 +1,9 @@
 #include "app/ui/object_properties_dialog.h"
 
-#include "app/object_properties.h"
-#include "app/program_records.h"
-#include "app/scene_views.h"
-#include "app/state.h"
+#include "views/object_properties.h"
+#include "document/program_records.h"
+#include "views/scene_views.h"
+#include "document/state.h"
 #include "app/text_block_editor.h"
 #include "app/ui/comments_dialog.h"
 #include "app/ui/object_detail_dialog.h"

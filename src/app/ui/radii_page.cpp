@@ -1,7 +1,7 @@
 // "SxTorus": the two radii of a torus, cone or disc.
 
-#include "app/property_numbers.h"
-#include "app/state.h"
+#include "document/property_numbers.h"
+#include "document/state.h"
 #include "app/ui/type_page.h"
 #include "scene/cone.h"
 #include "scene/disc.h"

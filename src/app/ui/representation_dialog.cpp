@@ -1,7 +1,7 @@
 #include "app/ui/representation_dialog.h"
 
-#include "app/property_numbers.h"
-#include "app/state.h"
+#include "document/property_numbers.h"
+#include "document/state.h"
 #include "geometry/uniform_parameters.h"
 #include "platform/dialog_common.h"
 #include "representation/value_list_text.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/error_stream_messages.h"
-#include "app/program_directories.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/settings.h"
+#include "document/program_directories.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/settings.h"
 #include "export/export_commands.h"
 #include "persistence/scene_file.h"
 #include "platform/command_arguments.h"

@@ -1,6 +1,6 @@
 #include "app/ui/type_page.h"
 
-#include "app/property_numbers.h"
+#include "document/property_numbers.h"
 #include "platform/dialog_common.h"
 #include "platform/registered_messages.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/command_builder.h"
 #include "export/export_notes.h"
 #include "export/number_forms.h"

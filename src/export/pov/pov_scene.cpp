@@ -6,7 +6,7 @@
 #include <ostream>
 #include <system_error>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/command_builder.h"
 #include "export/export_notes.h"
 #include "export/number_forms.h"

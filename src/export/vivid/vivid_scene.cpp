@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "export/object_writers.h"
 #include "export/scene_export.h"
 #include "export/scene_header.h"

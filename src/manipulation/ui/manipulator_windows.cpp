@@ -1,7 +1,7 @@
 #include "manipulation/ui/manipulator_windows.h"
 
-#include "app/program_records.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/state.h"
 #include "manipulation/hotspot_window.h"
 #include "manipulation/selection_hotspot_updates.h"
 #include "manipulation/ui/hotspot_widget.h"

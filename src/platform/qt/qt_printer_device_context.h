@@ -8,7 +8,7 @@
 
 #include "platform/qt/qt_device_context.h"
 #include "platform/safe_write.h"
-#include "views/printer_device_context.h"
+#include "platform/printer_device_context.h"
 
 class QBuffer;
 class QPagedPaintDevice;

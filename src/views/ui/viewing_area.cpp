@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
 #include "views/ui/selection_hotspots.h"

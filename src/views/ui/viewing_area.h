@@ -10,7 +10,7 @@
 
 #include "platform/qt/buffered_window.h"
 #include "platform/qt/widget_window.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav {
 

@@ -1,7 +1,7 @@
 #include "views/ui/viewing_area_scene_views.h"
 
-#include "app/program_records.h"
-#include "app/special_lists.h"
+#include "document/program_records.h"
+#include "views/special_lists.h"
 #include "platform/drawing_window.h"
 #include "scene/camera.h"
 #include "scene/object_selection.h"

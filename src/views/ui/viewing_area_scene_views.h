@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 
 namespace tav {
 

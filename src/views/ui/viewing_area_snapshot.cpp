@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/program_records.h"
-#include "app/settings.h"
+#include "document/program_records.h"
+#include "document/settings.h"
 #include "platform/window_class.h"
 #include "views/ui/viewing_area.h"
 #include "views/ui/viewport_window.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "geometry/vector3.h"
-#include "views/canvas.h"
+#include "representation/canvas.h"
 
 namespace tav {
 

@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "app/object_properties.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "views/object_properties.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "platform/cursor.h"
 #include "platform/piece_workers.h"
 #include "platform/qt/qt_menu.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/qt/buffered_window.h"
-#include "views/detail_level.h"
+#include "representation/detail_level.h"
 #include "views/hidden_surface.h"
 #include "views/ui/view_export.h"
 #include "views/ui/viewport_mouse_state.h"

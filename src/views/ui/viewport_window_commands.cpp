@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/special_lists.h"
-#include "app/state.h"
-#include "app/work_space.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "views/special_lists.h"
+#include "document/state.h"
+#include "document/work_space.h"
 #include "platform/cursor.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -21,7 +21,7 @@
 #include "views/draw_scene.h"
 #include "views/export_metafile.h"
 #include "views/print_view.h"
-#include "views/printer_device_context.h"
+#include "platform/printer_device_context.h"
 #include "views/ui/print_output.h"
 #include "views/ui/selection_hotspots.h"
 #include "views/ui/viewport_window.h"

@@ -3,12 +3,11 @@
 
 #include <cmath>
 
-#include "app/main_menu.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/scene_change.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/scene_change.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "platform/cursor.h"
 #include "platform/registered_messages.h"
 #include "platform/window.h"
@@ -17,6 +16,7 @@
 #include "scene/scene_context.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
+#include "views/fence_choice.h"
 #include "views/perspective.h"
 #include "views/picking.h"
 #include "views/selection_finder.h"
@@ -348,7 +348,7 @@ void ViewportWindow::LeftUp(platform::Point pixel) {
         PickMessageTargets targets;
         targets.messageBar = platform::FindWindow(kMessageBarClass);
         PickObjects(TheSelectionFinder(), *view, *root, press, pixel,
-                    CrossingFenceChosen(), Viewports(), targets);
+                    CrossingFenceWanted(), Viewports(), targets);
       }
     } else if (state.PickKind == State::kPickPoint) {
       PickPoint(*view, mouse.currentWorld);

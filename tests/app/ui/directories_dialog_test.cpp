@@ -7,10 +7,10 @@
 
 #include "app/directories_dialog.h"
 #include "app/main_menu.h"
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "app/ui/main_window.h"
-#include "app/work_space.h"
+#include "document/work_space.h"
 #include "export/render_command.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/help_topics.h"
-#include "app/program_directories.h"
+#include "document/program_directories.h"
 #include "app/ui/help_window.h"
 #include "platform/help.h"
 

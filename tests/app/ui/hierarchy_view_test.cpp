@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/hierarchy_view.h"
+#include "hierarchy/hierarchy_view.h"
 #include "app/main_menu.h"
-#include "app/object_properties.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/state.h"
+#include "views/object_properties.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/state.h"
 #include "app/ui/main_window.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "app/ui/main_window.h"
 #include "app/ui/texture_preview.h"
 #include "export/texture_preview_scene.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/object_properties.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/state.h"
+#include "views/object_properties.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/state.h"
 #include "app/ui/main_window.h"
 #include "platform/message_box.h"
 #include "scene/object_selection.h"

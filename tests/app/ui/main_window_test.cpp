@@ -12,17 +12,17 @@
 
 #include "app/main_menu.h"
 #include "app/message_bar_texts.h"
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/prompt_strings.h"
-#include "app/scene.h"
+#include "document/scene.h"
 #include "app/scene_file_io.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "app/ui/main_window.h"
 #include "names_scene_file.h"
 #include "app/ui/message_bar.h"
 #include "app/ui/toolbox_window.h"
-#include "app/work_space.h"
+#include "document/work_space.h"
 #include "geometry/symbolic_inversion.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
@@ -40,6 +40,7 @@
 #include "scene/world.h"
 #include "support/menu_items.h"
 #include "support/temp_environment.h"
+#include "views/fence_choice.h"
 
 namespace tav {
 namespace {
@@ -390,14 +391,18 @@ TEST_F(MainWindowTest, KeysSetTheWorkingPlaneTheViewModeAndThePicks) {
   }
 }
 
+// The views ask for the fence through the source the main window gives them.
 TEST_F(MainWindowTest, CrossingOrWindowFence) {
   EXPECT_TRUE(CrossingFenceChosen());
+  EXPECT_TRUE(CrossingFenceWanted());
   Commands().Execute(kCmdWindowFence);
   EXPECT_TRUE(Menu().IsItemChecked(kCmdWindowFence));
   EXPECT_FALSE(Menu().IsItemChecked(kCmdCrossing));
   EXPECT_FALSE(CrossingFenceChosen());
+  EXPECT_FALSE(CrossingFenceWanted());
   Commands().Execute(kCmdCrossing);
   EXPECT_TRUE(CrossingFenceChosen());
+  EXPECT_TRUE(CrossingFenceWanted());
   EXPECT_FALSE(Menu().IsItemChecked(kCmdWindowFence));
 }
 

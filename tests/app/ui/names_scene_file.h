@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene.h"
+#include "document/scene.h"
 #include "app/scene_file_io.h"
 #include "scene/composite.h"
 #include "scene/world.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/object_properties.h"
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/scene_views.h"
-#include "app/state.h"
+#include "views/object_properties.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "views/scene_views.h"
+#include "document/state.h"
 #include "app/text_block_editor.h"
 #include "app/transform_entry.h"
 #include "app/ui/object_properties_dialog.h"

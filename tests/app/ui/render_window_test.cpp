@@ -12,12 +12,12 @@
 #include <functional>
 #include <string>
 
-#include "app/program_records.h"
-#include "app/render_dialog.h"
-#include "app/render_start.h"
-#include "app/scene.h"
-#include "app/ui/render_window.h"
-#include "app/work_space.h"
+#include "document/program_records.h"
+#include "render/render_dialog.h"
+#include "render/render_start.h"
+#include "document/scene.h"
+#include "render/ui/render_window.h"
+#include "document/work_space.h"
 #include "export/export_commands.h"
 #include "export/texture_preview_scene.h"
 #include "platform/dialog.h"

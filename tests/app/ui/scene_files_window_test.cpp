@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/main_menu.h"
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "app/scene_file_io.h"
 #include "app/scene_file_io_impl.h"
 #include "app/ui/main_window.h"

@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "app/program_records.h"
-#include "app/scene.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "app/text_block_editor.h"
 #include "app/text_block_editor_dialog.h"
 #include "app/texture_preview_pane.h"
 #include "app/ui/texture_preview.h"
-#include "app/work_space.h"
+#include "document/work_space.h"
 #include "export/renderer_defaults.h"
 #include "export/scoped_cache_home.h"
 #include "export/texture_preview_scene.h"

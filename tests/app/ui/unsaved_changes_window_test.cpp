@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "app/recent_scenes.h"
-#include "app/scene.h"
-#include "app/scene_change.h"
+#include "document/scene.h"
+#include "document/scene_change.h"
 #include "app/scene_file_io.h"
-#include "app/state.h"
+#include "document/state.h"
 #include "app/ui/main_window.h"
 #include "names_scene_file.h"
 #include "platform/file_dialog.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_records.h"
+#include "document/program_records.h"
 #include "export/export_notes.h"
 #include "export/mesh_text.h"
 #include "export/object_writers.h"

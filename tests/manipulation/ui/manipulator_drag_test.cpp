@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/object_properties.h"
-#include "app/special_lists.h"
+#include "views/object_properties.h"
+#include "views/special_lists.h"
 #include "manipulation/ui/manipulator_window_fixture.h"
 #include "scene/bezier_patch.h"
 #include "scene/camera.h"

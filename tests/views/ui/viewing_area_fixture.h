@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/settings.h"
+#include "document/state.h"
 #include "app/window_classes.h"
 #include "geometry/vector3.h"
 #include "platform/cursor.h"

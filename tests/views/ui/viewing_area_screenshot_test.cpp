@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/program_records.h"
-#include "app/scene.h"
-#include "app/special_lists.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "views/special_lists.h"
 #include "app/window_classes.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"

@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-#include "app/scene_views.h"
+#include "views/scene_views.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/window_class.h"
 #include "views/ui/viewing_area_fixture.h"

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_menu.h"
 #include "scene/box.h"
 #include "scene/object_selection.h"
+#include "views/fence_choice.h"
 #include "views/picking.h"
 #include "views/ui/viewing_area_fixture.h"
 #include "views/ui/viewport_window_menu.h"
@@ -86,6 +87,7 @@ TEST_F(ViewportPickingTest, FencesSelectByCrossingOrByWindow) {
       &bar, {"TAVmenu", {{"C&rossing", kCmdCrossing, platform::MfChecked}}},
       nullptr);
   SetMainMenu(&mainMenu);
+  SetCrossingFenceSource([] { return CrossingFenceChosen(); });
   for (const FenceCase &c : cases) {
     SCOPED_TRACE(c.name);
     mainMenu.CheckItem(kCmdCrossing, c.crossing);
@@ -95,6 +97,7 @@ TEST_F(ViewportPickingTest, FencesSelectByCrossingOrByWindow) {
       Click(window(1), {152, 90});
     ASSERT_FALSE(Selected());
   }
+  SetCrossingFenceSource(nullptr);
   SetMainMenu(nullptr);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/object_properties.h"
+#include "views/object_properties.h"
 #include "scene/box.h"
 #include "scene/object_selection.h"
 #include "views/ui/viewing_area_fixture.h"

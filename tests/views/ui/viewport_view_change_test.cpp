@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "scene/camera.h"
 #include "views/ui/view_change_arithmetic.h"
 #include "views/ui/viewing_area_fixture.h"

@@ -10,7 +10,7 @@
 
 #include "app/scene_file_io.h"
 #include "app/scene_file_io_impl.h"
-#include "app/special_lists.h"
+#include "views/special_lists.h"
 #include "scene/box.h"
 #include "scene/camera.h"
 #include "views/perspective.h"
