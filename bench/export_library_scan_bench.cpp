@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "document/pov_info.h"
+#include "document/text_block_libraries.h"
 #include "export/number_forms.h"
-#include "export/pov/pov_info.h"
-#include "export/text_block_libraries.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "document/renderer_table.h"
 #include "export/pov_support.h"
-#include "export/renderer_table.h"
 #include "platform/profile.h"
 #include "platform/user_directories.h"
 

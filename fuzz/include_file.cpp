@@ -9,9 +9,9 @@
 #include <string>
 
 #include "document/renderer_index.h"
-#include "export/renderer_table.h"
+#include "document/renderer_table.h"
 #include "document/text_block_category.h"
-#include "export/text_block_library.h"
+#include "document/text_block_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "export/renderer_defaults.h"
-#include "export/renderer_table.h"
+#include "document/renderer_defaults.h"
+#include "document/renderer_table.h"
 #include "platform/dialog_common.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

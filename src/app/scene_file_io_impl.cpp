@@ -3,10 +3,10 @@
 #include <istream>
 
 #include "document/program_records.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
 #include "document/work_space.h"
 #include "export/render_command.h"
-#include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"

@@ -1,11 +1,11 @@
 #include "document/scene.h"
 
+#include "document/pov_info.h"
+#include "document/profile_string.h"
 #include "document/program_records.h"
+#include "document/renderer_choice.h"
+#include "document/renderer_description.h"
 #include "document/work_space.h"
-#include "export/pov/pov_info.h"
-#include "export/profile_string.h"
-#include "export/renderer_choice.h"
-#include "export/renderer_dialect.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "scene/scene_context.h"
@@ -25,11 +25,11 @@ Scene::Scene() : Scene(nullptr) {}
 
 Scene::Scene(std::unique_ptr<tav::World> world)
     : world_(world ? std::move(world) : std::make_unique<tav::World>()) {
-  for (const RendererDialect &dialect : RendererDialects()) {
-    const std::size_t i = Slot(dialect.index);
-    IncludeText[i] = dialect.includeText();
-    HazeText[i] = dialect.hazeText;
-    BackgroundText[i] = dialect.backgroundText;
+  for (const RendererDescription &description : RendererDescriptions()) {
+    const std::size_t i = Slot(description.index);
+    IncludeText[i] = description.includeText();
+    HazeText[i] = description.hazeText;
+    BackgroundText[i] = description.backgroundText;
   }
   // POV-Ray when it is installed (TAV.INI may name another renderer).
   if (const WorkSpace *workSpace = TheWorkSpace())
@@ -51,15 +51,15 @@ std::size_t Scene::Slot(RendererIndex renderer) {
 }
 
 std::string Scene::DefaultIncludeText(RendererIndex renderer) {
-  return DialectFor(renderer).includeText();
+  return DescriptionFor(renderer).includeText();
 }
 
 std::string_view Scene::DefaultHazeText(RendererIndex renderer) {
-  return DialectFor(renderer).hazeText;
+  return DescriptionFor(renderer).hazeText;
 }
 
 std::string_view Scene::DefaultBackgroundText(RendererIndex renderer) {
-  return DialectFor(renderer).backgroundText;
+  return DescriptionFor(renderer).backgroundText;
 }
 
 void Scene::SetIncludeText(std::string_view text) {

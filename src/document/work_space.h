@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "export/renderer_table.h"
+#include "document/renderer_table.h"
 #include "document/text_block_category.h"
-#include "export/text_block_libraries.h"
+#include "document/text_block_libraries.h"
 
 namespace tav {
 

@@ -6,16 +6,17 @@
 #include <sstream>
 #include <system_error>
 
+#include "document/private_temporary_file.h"
+#include "document/renderer_choice.h"
+#include "document/renderer_description.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
+#include "document/tav_include_path.h"
 #include "export/crlf_stream.h"
 #include "export/pov/pov_scene.h"
 #include "export/pov_support.h"
-#include "export/private_temporary_file.h"
 #include "export/render_command.h"
 #include "export/render_dialog_logic.h"
-#include "export/renderer_choice.h"
-#include "export/renderer_dialect.h"
-#include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "persistence/scene_file.h"
 #include "platform/command_arguments.h"

@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
+#include "document/renderer_description.h"
 #include "export/export_notes.h"
 #include "export/number_forms.h"
 #include "export/object_export.h"
 #include "export/object_writers.h"
-#include "export/renderer_dialect.h"
 #include "export/renderer_text.h"
 #include "scene/bezier_patch.h"
 #include "scene/custom.h"
@@ -208,7 +208,7 @@ void WriteSpotLightSource(std::ostream &out, SpotLight &light) {
 void WriteWireNotice(std::ostream &out, WIRE &wire, RendererIndex renderer) {
   WriteObjectHeader(out, wire);
   out << "\n// Wire objects are only exported to DXF, not "
-      << DialectFor(renderer).iniName << ", skipped.\n\n";
+      << DescriptionFor(renderer).iniName << ", skipped.\n\n";
 }
 
 Radii RadiiOf(const BASE3D &object) {

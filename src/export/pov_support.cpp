@@ -3,11 +3,11 @@
 #include <charconv>
 #include <system_error>
 
+#include "document/renderer_info.h"
+#include "document/tav_include_path.h"
 #include "export/crlf_stream.h"
-#include "export/renderer_info.h"
 #include "platform/profile.h"
 #include "platform/safe_write.h"
-#include "platform/user_directories.h"
 
 namespace tav {
 namespace {
@@ -34,10 +34,6 @@ constexpr std::string_view kPovOptionText =
 
 } // namespace
 
-fs::path TavIncludePath() {
-  return platform::DataDirectory() / "pov" / "tav.inc";
-}
-
 bool InstallTavInclude() {
   const fs::path path = TavIncludePath();
   if (Exists(path))
@@ -45,15 +41,6 @@ bool InstallTavInclude() {
   if (!MakeDirectories(path.parent_path()))
     return false;
   return static_cast<bool>(platform::SafeWrite(path, TavIncludeText()));
-}
-
-std::string DefaultPovIncludeText() {
-  std::string text = "#include \"colors.inc\"\r\n"
-                     "#include \"textures.inc\"\r\n"
-                     "#include \"";
-  text += TavIncludePath().string();
-  text += '"';
-  return text;
 }
 
 bool WritePovOptionFile(const fs::path &directory) {

@@ -13,19 +13,10 @@ namespace tav {
 // The text of TAV's POV-Ray include file (shipped as share/pov/tav.inc).
 std::string_view TavIncludeText();
 
-// Where the include file is installed: "pov/tav.inc" in the user's data
-// directory.
-std::filesystem::path TavIncludePath();
-
 // Installs the include file when it is not there yet; false when it is
 // missing and cannot be written. An existing file is left as it is: the user
 // may have added to it.
 bool InstallTavInclude();
-
-// The include text of a new scene for POV-Ray: the renderer's colours and
-// textures, then TAV's include file by its absolute path, one per line
-// (carriage return and line feed between them, as typed in the dialog).
-std::string DefaultPovIncludeText();
 
 // The option file of the POV-Ray command line.
 inline constexpr std::string_view kPovOptionFileName = "POV_TAV.DEF";

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "document/renderer_table.h"
 #include "document/scene.h"
 #include "export/command_builder.h"
 #include "export/number_forms.h"
 #include "export/renderer_dialect.h"
-#include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "platform/safe_write.h"
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,41 +14,19 @@ class ObjectWriters;
 class RendererInfo;
 class Scene;
 struct RenderSettings;
-struct RendererDirectoryDefaults;
 
-// One renderer as the rest of the program sees it: its names, its scene
-// files, the description of its installation, the writer of its scene text,
-// its object writer tables and the builder of its command line. Each
+// One renderer as the export sees it: the filter of its scene files, the
+// writer of its scene text, its object writer tables and the builder of its
+// command line. Its names, directories and the texts of a new scene are its
+// description (document/renderer_description.h), on the same index. Each
 // dialect's code lives in its own folder (pov/, polyray/, vivid/, rayce/).
 struct RendererDialect {
   RendererIndex index;
-  // The renderer's name in messages and in the scene summary.
-  std::string_view name;
-  // Its section and key prefix in TAV.INI, and the name the wire notice
-  // gives.
-  std::string_view iniName;
-  // The names the command line and TAV.INI accept for it (besides its
-  // index), ignoring case; the first is the one the usage shows.
-  std::span<const std::string_view> commandNames;
-  // The extension of its scene files, without the dot, and the text of the
-  // export dialog's filter for them.
-  std::string_view extension;
+  // The text of the export dialog's filter for its scene files.
   std::string_view fileFilter;
-  // The executable name before TAV.INI is read.
-  std::string_view executable;
   // What stands for a shape the renderer cannot be given.
   std::string_view defaultShapeComment;
-  // The extensions of the include files that hold its textures and its
-  // polynomial shapes.
-  std::span<const std::string_view> textureFiles;
-  std::span<const std::string_view> shapeFiles;
-  // The texts of a new scene: include lines, haze and background.
-  std::string (*includeText)();
-  std::string_view hazeText;
-  std::string_view backgroundText;
 
-  // The description of its installation, with the directory defaults.
-  std::unique_ptr<RendererInfo> (*makeInfo)(const RendererDirectoryDefaults &);
   // The whole scene file: the header, then the World's objects.
   void (*writeScene)(std::ostream &out, Scene &scene);
   // The writer table of the objects written to the stream (POV-Ray's
@@ -79,13 +55,5 @@ const RendererDialect *FindDialect(RendererIndex index);
 // The same, with every other number taken as Polyray, as the renderer
 // descriptions are chosen.
 const RendererDialect &DialectFor(RendererIndex index);
-
-// The renderer the text names (one of its command names or its index);
-// null when it names none.
-const RendererDialect *DialectNamed(std::string_view text);
-
-// The first command name of every renderer, joined by '|' ("pov|polyray|
-// vivid|rayce"), as the usage shows them.
-std::string RendererChoices();
 
 } // namespace tav

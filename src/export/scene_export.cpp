@@ -5,11 +5,12 @@
 #include <system_error>
 
 #include "document/program_records.h"
+#include "document/renderer_description.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
 #include "document/work_space.h"
 #include "export/crlf_stream.h"
 #include "export/renderer_dialect.h"
-#include "export/renderer_table.h"
 #include "export/scene_header.h"
 #include "platform/message_box.h"
 
@@ -35,7 +36,7 @@ std::optional<platform::FileFilter> FilterOf(std::string_view extension) {
                                 "*." + std::string(extension)};
   };
   for (const RendererDialect &dialect : RendererDialects()) {
-    if (dialect.extension == extension)
+    if (DescriptionFor(dialect.index).extension == extension)
       return filter(dialect.fileFilter, extension);
   }
   // The polygon renderers' formats, which the dialog knows too.

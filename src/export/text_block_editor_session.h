@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "export/renderer_info.h"
-#include "export/text_block_libraries.h"
+#include "document/renderer_info.h"
+#include "document/text_block_libraries.h"
 #include "platform/window.h"
 
 namespace tav {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "export/private_temporary_file.h"
-#include "export/renderer_defaults.h"
-#include "export/renderer_info.h"
+#include "document/private_temporary_file.h"
+#include "document/renderer_defaults.h"
+#include "document/renderer_info.h"
 
 namespace tav {
 namespace {

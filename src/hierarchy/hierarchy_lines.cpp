@@ -1,6 +1,6 @@
 #include "hierarchy/hierarchy_lines.h"
 
-#include "export/profile_string.h"
+#include "document/profile_string.h"
 #include "scene/has_texture.h"
 
 namespace tav {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/renderer_description.h"
 #include "document/scene.h"
-#include "export/renderer_dialect.h"
 #include "persistence/scene_info.h"
 #include "scene/group.h"
 #include "scene/has_texture.h"
@@ -16,8 +16,8 @@ namespace tav {
 namespace {
 
 std::string RendererName(RendererIndex renderer) {
-  if (const RendererDialect *dialect = FindDialect(renderer))
-    return std::string(dialect->name);
+  if (const RendererDescription *description = FindDescription(renderer))
+    return std::string(description->name);
   return "unknown (" + std::to_string(static_cast<std::size_t>(renderer)) + ")";
 }
 
@@ -90,9 +90,9 @@ void WriteSceneInfoText(std::ostream &out, Scene &scene) {
   const auto perRenderer =
       [&](std::string_view label,
           const std::array<std::string, kRendererCount> &texts) {
-        for (const RendererDialect &dialect : RendererDialects())
-          out << label << " (" << dialect.name
-              << "): " << Quoted(texts[static_cast<std::size_t>(dialect.index)])
+        for (const RendererDescription &description : RendererDescriptions())
+          out << label << " (" << description.name << "): "
+              << Quoted(texts[static_cast<std::size_t>(description.index)])
               << '\n';
       };
   perRenderer("Include text", scene.IncludeText);

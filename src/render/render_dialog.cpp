@@ -2,17 +2,17 @@
 
 #include <filesystem>
 
-#include "render/render_advanced_dialog.h"
-#include "render/render_quality_dialog.h"
-#include "render/render_start.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
 #include "document/work_space.h"
 #include "export/render_command.h"
 #include "export/render_dialog_logic.h"
-#include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "platform/dialog_common.h"
 #include "platform/message_box.h"
+#include "render/render_advanced_dialog.h"
+#include "render/render_quality_dialog.h"
+#include "render/render_start.h"
 #include "scene/camera.h"
 
 namespace tav {

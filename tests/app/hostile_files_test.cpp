@@ -12,10 +12,10 @@
 
 #include "app/command_line.h"
 #include "app/object_library.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
-#include "export/renderer_table.h"
-#include "export/text_block_libraries.h"
-#include "export/text_block_library.h"
+#include "document/text_block_libraries.h"
+#include "document/text_block_library.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"

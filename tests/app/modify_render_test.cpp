@@ -3,10 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "views/special_lists.h"
 #include "app/starter_library.h"
+#include "document/renderer_defaults.h"
 #include "export/export_commands.h"
-#include "export/renderer_defaults.h"
 #include "export/scene_export.h"
 #include "manipulation/control.h"
 #include "modify_fixture.h"
@@ -14,6 +13,7 @@
 #include "scene/copy_object.h"
 #include "scene/omni_light.h"
 #include "support/temp_environment.h"
+#include "views/special_lists.h"
 
 namespace tav {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/recent_scenes.h"
-#include "export/renderer_info.h"
+#include "document/renderer_info.h"
 #include "platform/profile.h"
 #include "support/temp_environment.h"
 

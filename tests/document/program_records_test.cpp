@@ -4,11 +4,11 @@
 
 #include "document/program_records.h"
 #include "document/render_defaults_ini.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
 #include "document/settings.h"
 #include "document/state.h"
 #include "document/work_space.h"
-#include "export/renderer_table.h"
 #include "platform/profile.h"
 #include "platform/user_directories.h"
 #include "scene/object_selection.h"

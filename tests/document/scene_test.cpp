@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "document/pov_info.h"
+#include "document/renderer_choice.h"
+#include "document/renderer_defaults.h"
 #include "document/scene.h"
-#include "export/pov/pov_info.h"
-#include "export/pov_support.h"
-#include "export/renderer_choice.h"
-#include "export/renderer_defaults.h"
+#include "document/tav_include_path.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "scene/camera.h"

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "document/program_records.h"
+#include "document/renderer_defaults.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
 #include "export/export_commands.h"
 #include "export/pov_support.h"
 #include "export/render_command.h"
-#include "export/renderer_defaults.h"
-#include "export/renderer_table.h"
 #include "geometry/dyn_array.h"
 #include "golden_scene.h"
 #include "persistence/scene_file.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/program_records.h"
+#include "document/renderer_description.h"
 #include "document/scene.h"
 #include "export/export_notes.h"
 #include "export/object_writers.h"
@@ -60,7 +61,7 @@ TEST(ExportNotesTest, NumbersThatAreNotFiniteAreWrittenAsZeroAndNamed) {
   rayce.insert(rayce.begin() + 1, "Render settings" + number);
   const std::vector<std::string> expected[] = {objects, objects, {}, rayce};
   for (const RendererDialect &dialect : RendererDialects()) {
-    SCOPED_TRACE(dialect.name);
+    SCOPED_TRACE(DescriptionFor(dialect.index).name);
     std::ostringstream out;
     const ExportNotes notes = WriteSceneText(out, scene, dialect.index);
     EXPECT_FALSE(HoldsNonFiniteText(out.str())) << out.str();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "document/renderer_defaults.h"
 #include "export/export_commands.h"
-#include "export/renderer_defaults.h"
 #include "golden_scene.h"
 #include "support/temp_environment.h"
 

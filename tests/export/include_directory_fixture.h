@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "export/renderer_table.h"
-#include "export/text_block_libraries.h"
+#include "document/renderer_table.h"
+#include "document/text_block_libraries.h"
 #include "scoped_cache_home.h"
 #include "support/temp_environment.h"
 

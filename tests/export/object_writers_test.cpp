@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "document/renderer_description.h"
 #include "export/object_writers.h"
 #include "export/pov/pov_writers.h"
 #include "export/renderer_dialect.h"
@@ -22,7 +23,7 @@ std::uint8_t BitOf(RendererIndex renderer) {
 TEST(ObjectWritersTest, EveryTableHasOneRowForEachSceneClassAndNoOther) {
   for (const RendererDialect &dialect : RendererDialects()) {
     const std::vector<const ObjectWriters *> tables = dialect.writerTables();
-    ASSERT_FALSE(tables.empty()) << dialect.name;
+    ASSERT_FALSE(tables.empty()) << DescriptionFor(dialect.index).name;
     for (const ObjectWriters *table : tables) {
       SCOPED_TRACE(std::string(table->Name()));
       EXPECT_EQ(table->Renderer(), dialect.index);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "document/program_records.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
 #include "export/render_command.h"
-#include "export/renderer_table.h"
 #include "golden_scene.h"
 #include "platform/program_start.h"
 #include "platform/safe_write.h"

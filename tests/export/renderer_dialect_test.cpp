@@ -5,15 +5,16 @@
 #include <sstream>
 #include <string>
 
+#include "document/category_extensions.h"
 #include "document/program_records.h"
+#include "document/renderer_choice.h"
+#include "document/renderer_description.h"
+#include "document/renderer_table.h"
 #include "document/scene.h"
-#include "export/category_extensions.h"
 #include "export/export_commands.h"
 #include "export/render_command.h"
 #include "export/render_dialog_logic.h"
-#include "export/renderer_choice.h"
 #include "export/renderer_dialect.h"
-#include "export/renderer_table.h"
 #include "export/scene_export.h"
 #include "scene/line.h"
 #include "scene/polygon3d.h"
@@ -40,20 +41,24 @@ TEST(RendererDialectTest, EveryPlaceReadsTheTableLineOfItsRenderer) {
   std::set<std::string> names, extensions;
   std::size_t position = 0;
   for (const RendererDialect &dialect : RendererDialects()) {
-    SCOPED_TRACE(dialect.name);
+    SCOPED_TRACE(DescriptionFor(dialect.index).name);
     const RendererIndex index = dialect.index;
     EXPECT_EQ(static_cast<std::size_t>(index), position++);
     EXPECT_EQ(FindDialect(index), &dialect);
+    // The description on the same index is this renderer's.
+    const RendererDescription &description = DescriptionFor(index);
+    EXPECT_EQ(FindDescription(index), &description);
+    EXPECT_EQ(description.index, index);
 
     const RendererInfo &info = descriptions.RendererInfoFor(index);
     EXPECT_EQ(info.Index(), index);
-    EXPECT_EQ(info.RendererName(), dialect.iniName);
-    EXPECT_EQ(info.Extension(), dialect.extension);
-    EXPECT_EQ(info.ExecutableName(), dialect.executable);
-    EXPECT_TRUE(extensions.insert(std::string(dialect.extension)).second);
+    EXPECT_EQ(info.RendererName(), description.iniName);
+    EXPECT_EQ(info.Extension(), description.extension);
+    EXPECT_EQ(info.ExecutableName(), description.executable);
+    EXPECT_TRUE(extensions.insert(std::string(description.extension)).second);
 
-    ASSERT_FALSE(dialect.commandNames.empty());
-    for (std::string_view name : dialect.commandNames) {
+    ASSERT_FALSE(description.commandNames.empty());
+    for (std::string_view name : description.commandNames) {
       EXPECT_TRUE(names.insert(std::string(name)).second) << name;
       for (const std::string &typed : {std::string(name), Upper(name)}) {
         RendererIndex parsed = RendererIndex::Vivid;
@@ -67,9 +72,9 @@ TEST(RendererDialectTest, EveryPlaceReadsTheTableLineOfItsRenderer) {
     EXPECT_EQ(parsed, index);
 
     const auto slot = static_cast<std::size_t>(index);
-    EXPECT_EQ(fresh.IncludeText[slot], dialect.includeText());
-    EXPECT_EQ(fresh.HazeText[slot], dialect.hazeText);
-    EXPECT_EQ(fresh.BackgroundText[slot], dialect.backgroundText);
+    EXPECT_EQ(fresh.IncludeText[slot], description.includeText());
+    EXPECT_EQ(fresh.HazeText[slot], description.hazeText);
+    EXPECT_EQ(fresh.BackgroundText[slot], description.backgroundText);
 
     // The scene text: a wire names the renderer, an object without a text
     // in it leaves the table's comment (Vivid asks no object for a shape,
@@ -79,9 +84,9 @@ TEST(RendererDialectTest, EveryPlaceReadsTheTableLineOfItsRenderer) {
     scene.World().Link(new Polygon3D);
     std::ostringstream text;
     WriteSceneText(text, scene, index);
-    EXPECT_NE(
-        text.str().find("not " + std::string(dialect.iniName) + ", skipped."),
-        std::string::npos)
+    EXPECT_NE(text.str().find("not " + std::string(description.iniName) +
+                              ", skipped."),
+              std::string::npos)
         << text.str();
     EXPECT_EQ(text.str().find(dialect.defaultShapeComment) != std::string::npos,
               index != RendererIndex::Vivid && index != RendererIndex::POV)
@@ -89,7 +94,7 @@ TEST(RendererDialectTest, EveryPlaceReadsTheTableLineOfItsRenderer) {
 
     EXPECT_TRUE(std::ranges::equal(
         CategoryExtensions(TextBlockCategory::Textures, index),
-        dialect.textureFiles));
+        description.textureFiles));
     scene.Renderer = index;
     EXPECT_EQ(QualityGroupsEnabled(scene), dialect.qualityOptions);
 
@@ -117,8 +122,10 @@ TEST(RendererDialectTest, OtherNumbersHaveNoDialectButPolyrayDescriptions) {
   const auto other = static_cast<RendererIndex>(kRendererCount);
   EXPECT_EQ(FindDialect(other), nullptr);
   EXPECT_EQ(&DialectFor(other), FindDialect(RendererIndex::Polyray));
-  EXPECT_EQ(DialectNamed("4"), nullptr);
-  EXPECT_EQ(DialectNamed("POV-Ray "), nullptr);
+  EXPECT_EQ(FindDescription(other), nullptr);
+  EXPECT_EQ(&DescriptionFor(other), FindDescription(RendererIndex::Polyray));
+  EXPECT_EQ(DescriptionNamed("4"), nullptr);
+  EXPECT_EQ(DescriptionNamed("POV-Ray "), nullptr);
   RendererIndex untouched = RendererIndex::Vivid;
   EXPECT_TRUE(ParseRendererName(" POV-Ray ", untouched));
   EXPECT_EQ(untouched, RendererIndex::POV);

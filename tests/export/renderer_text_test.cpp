@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/program_records.h"
+#include "document/renderer_description.h"
 #include "document/scene.h"
 #include "export/export_notes.h"
 #include "export/object_writers.h"
@@ -221,7 +222,7 @@ TEST(HostileTextTest, NoFieldOfTheSceneBecomesRendererCode) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " +
-                 std::string(DialectFor(c.renderer).name));
+                 std::string(DescriptionFor(c.renderer).name));
     std::unique_ptr<REAL_OBJECT> object = c.make();
     const Written written = Export(*object, c.renderer);
     EXPECT_EQ(written.text, c.text);
@@ -259,7 +260,7 @@ TEST(HostileTextTest, TheWorldTextureIsCheckedToo) {
   scene.World().SetTexture("x } " + kInjected);
   scene.World().Link(new Sphere);
   for (const RendererDialect &dialect : RendererDialects()) {
-    SCOPED_TRACE(dialect.name);
+    SCOPED_TRACE(DescriptionFor(dialect.index).name);
     std::ostringstream out;
     const ExportNotes notes = WriteSceneText(out, scene, dialect.index);
     // The name is only in the comment that stands for it.

@@ -7,14 +7,15 @@
 #include <sstream>
 #include <string>
 
+#include "document/pov_info.h"
 #include "document/program_records.h"
+#include "document/renderer_choice.h"
 #include "document/scene.h"
+#include "document/tav_include_path.h"
 #include "document/work_space.h"
 #include "export/crlf_stream.h"
-#include "export/pov/pov_info.h"
 #include "export/pov/pov_scene.h"
 #include "export/pov_support.h"
-#include "export/renderer_choice.h"
 #include "export/scene_export.h"
 #include "golden_scene.h"
 #include "platform/file_dialog.h"

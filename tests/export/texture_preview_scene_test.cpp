@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "export/renderer_table.h"
+#include "document/renderer_table.h"
 #include "export/texture_preview_scene.h"
 #include "scoped_cache_home.h"
 #include "support/temp_environment.h"

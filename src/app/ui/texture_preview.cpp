@@ -7,7 +7,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "export/private_temporary_file.h"
+#include "document/private_temporary_file.h"
 #include "platform/qt/abandon_process.h"
 #include "platform/qt/qt_safe_write.h"
 #include "platform/qt/qt_text.h"

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "document/renderer_info.h"
 #include "document/scene.h"
 #include "export/command_builder.h"
 #include "export/export_notes.h"
@@ -17,7 +18,6 @@
 #include "export/pov/pov_writers.h"
 #include "export/pov_support.h"
 #include "export/render_command.h"
-#include "export/renderer_info.h"
 #include "export/scene_export.h"
 #include "export/scene_header.h"
 #include "scene/camera.h"

@@ -9,14 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "document/program_records.h"
-#include "document/scene.h"
 #include "app/text_block_editor.h"
 #include "app/text_block_editor_dialog.h"
 #include "app/texture_preview_pane.h"
 #include "app/ui/texture_preview.h"
+#include "document/program_records.h"
+#include "document/renderer_defaults.h"
+#include "document/scene.h"
 #include "document/work_space.h"
-#include "export/renderer_defaults.h"
 #include "export/scoped_cache_home.h"
 #include "export/texture_preview_scene.h"
 #include "platform/dialog.h"

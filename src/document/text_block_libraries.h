@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "export/renderer_info.h"
+#include "document/renderer_info.h"
 #include "document/text_block_category.h"
-#include "export/text_block_library.h"
+#include "document/text_block_library.h"
 
 namespace tav {
 

@@ -1,9 +1,9 @@
-#include "export/renderer_info.h"
+#include "document/renderer_info.h"
 
 #include <string>
 
-#include "export/renderer_dialect.h"
-#include "export/text_block_library.h"
+#include "document/renderer_description.h"
+#include "document/text_block_library.h"
 
 namespace tav {
 namespace {
@@ -28,10 +28,10 @@ RendererInfo::RendererInfo()
     : RendererInfo(RendererIndex::POV, "", "", "",
                    DefaultRendererDirectories()) {}
 
-RendererInfo::RendererInfo(const RendererDialect &dialect,
+RendererInfo::RendererInfo(const RendererDescription &description,
                            const RendererDirectoryDefaults &defaults)
-    : RendererInfo(dialect.index, dialect.iniName, dialect.extension,
-                   dialect.executable, defaults) {}
+    : RendererInfo(description.index, description.iniName,
+                   description.extension, description.executable, defaults) {}
 
 RendererInfo::RendererInfo(RendererIndex index, std::string_view name,
                            std::string_view extension,

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "export/renderer_info.h"
+#include "document/renderer_info.h"
 
 namespace tav {
 
-// Vivid: only surfaces ("#define" ... "surf") are offered.
-class VividInfo : public RendererInfo {
+// Polyray: declarations begin with "define" and no '#', so a block runs to
+// the 0x7F mark the normaliser writes after each top-level block.
+class PolyrayInfo : public RendererInfo {
 public:
-  explicit VividInfo(
+  explicit PolyrayInfo(
       const RendererDirectoryDefaults &defaults = DefaultRendererDirectories());
 
   void InitLibrary(TextBlockLibrary &library, TextBlockCategory category,

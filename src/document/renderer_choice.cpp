@@ -1,11 +1,11 @@
-#include "export/renderer_choice.h"
+#include "document/renderer_choice.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "export/renderer_defaults.h"
-#include "export/renderer_dialect.h"
-#include "export/renderer_info.h"
+#include "document/renderer_defaults.h"
+#include "document/renderer_description.h"
+#include "document/renderer_info.h"
 #include "platform/profile.h"
 
 namespace tav {
@@ -15,10 +15,10 @@ bool ParseRendererName(std::string_view text, RendererIndex &renderer) {
   if (first == std::string_view::npos)
     return false;
   text = text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-  const RendererDialect *dialect = DialectNamed(text);
-  if (dialect == nullptr)
+  const RendererDescription *description = DescriptionNamed(text);
+  if (description == nullptr)
     return false;
-  renderer = dialect->index;
+  renderer = description->index;
   return true;
 }
 

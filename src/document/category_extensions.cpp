@@ -1,9 +1,9 @@
-#include "export/category_extensions.h"
+#include "document/category_extensions.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "export/renderer_dialect.h"
+#include "document/renderer_description.h"
 
 namespace tav {
 namespace {
@@ -25,9 +25,9 @@ std::span<const std::string_view> CategoryExtensions(TextBlockCategory category,
                                                      RendererIndex renderer) {
   switch (category) {
   case TextBlockCategory::Textures:
-    return DialectFor(renderer).textureFiles;
+    return DescriptionFor(renderer).textureFiles;
   case TextBlockCategory::Shapes:
-    return DialectFor(renderer).shapeFiles;
+    return DescriptionFor(renderer).shapeFiles;
   case TextBlockCategory::HeightFields:
     return kHeightFields;
   case TextBlockCategory::Objects:

@@ -1,6 +1,6 @@
-#include "export/rayce/rayce_info.h"
+#include "document/rayce_info.h"
 
-#include "export/renderer_dialect.h"
+#include "document/renderer_description.h"
 
 namespace tav {
 namespace {
@@ -14,10 +14,10 @@ constexpr std::string_view kObjectKinds[] = {"object", "union", "intersection",
 } // namespace
 
 RayceInfo::RayceInfo(const RendererDirectoryDefaults &defaults)
-    : RendererInfo(DialectFor(RendererIndex::Rayce), defaults) {}
+    : RendererInfo(DescriptionFor(RendererIndex::Rayce), defaults) {}
 
 std::string_view RayceInfo::RendererName() const {
-  return DialectFor(RendererIndex::Rayce).iniName;
+  return DescriptionFor(RendererIndex::Rayce).iniName;
 }
 
 void RayceInfo::InitLibrary(TextBlockLibrary &library,

@@ -1,6 +1,6 @@
-#include "export/polyray/polyray_info.h"
+#include "document/polyray_info.h"
 
-#include "export/renderer_dialect.h"
+#include "document/renderer_description.h"
 
 namespace tav {
 namespace {
@@ -15,10 +15,10 @@ constexpr std::string_view kOthers[] = {"define", "static", "<"};
 } // namespace
 
 PolyrayInfo::PolyrayInfo(const RendererDirectoryDefaults &defaults)
-    : RendererInfo(DialectFor(RendererIndex::Polyray), defaults) {}
+    : RendererInfo(DescriptionFor(RendererIndex::Polyray), defaults) {}
 
 std::string_view PolyrayInfo::RendererName() const {
-  return DialectFor(RendererIndex::Polyray).iniName;
+  return DescriptionFor(RendererIndex::Polyray).iniName;
 }
 
 void PolyrayInfo::InitLibrary(TextBlockLibrary &library,

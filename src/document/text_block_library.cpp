@@ -1,4 +1,4 @@
-#include "export/text_block_library.h"
+#include "document/text_block_library.h"
 
 #include <fstream>
 #include <istream>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <utility>
 
-#include "export/include_normaliser.h"
+#include "document/include_normaliser.h"
 
 namespace tav {
 namespace {

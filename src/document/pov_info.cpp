@@ -1,6 +1,6 @@
-#include "export/pov/pov_info.h"
+#include "document/pov_info.h"
 
-#include "export/renderer_dialect.h"
+#include "document/renderer_description.h"
 
 namespace tav {
 namespace {
@@ -18,10 +18,10 @@ constexpr std::string_view kObjectOthers[] = {"version"};
 } // namespace
 
 POVInfo::POVInfo(const RendererDirectoryDefaults &defaults)
-    : RendererInfo(DialectFor(RendererIndex::POV), defaults) {}
+    : RendererInfo(DescriptionFor(RendererIndex::POV), defaults) {}
 
 std::string_view POVInfo::RendererName() const {
-  return DialectFor(RendererIndex::POV).iniName;
+  return DescriptionFor(RendererIndex::POV).iniName;
 }
 
 void POVInfo::InitLibrary(TextBlockLibrary &library, TextBlockCategory category,

@@ -1,12 +1,12 @@
-#include "export/text_block_libraries.h"
+#include "document/text_block_libraries.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
 
-#include "export/category_extensions.h"
-#include "export/private_temporary_file.h"
+#include "document/category_extensions.h"
+#include "document/private_temporary_file.h"
 #include "platform/safe_read.h"
 
 namespace tav {

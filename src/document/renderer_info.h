@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "export/profile_string.h"
-#include "export/renderer_defaults.h"
 #include "document/ini_file_name.h"
+#include "document/profile_string.h"
+#include "document/renderer_defaults.h"
 #include "document/renderer_index.h"
 #include "document/text_block_category.h"
 
 namespace tav {
 
 class TextBlockLibrary;
-struct RendererDialect;
+struct RendererDescription;
 
 // What differs per renderer apart from its text format: its name (also its
 // INI section), scene file extension, directories, executable and the keyword
@@ -94,7 +94,7 @@ protected:
   // The index, name, extension and executable of the renderer table's line;
   // the keys are built from the name, the directories take the shared
   // defaults.
-  RendererInfo(const RendererDialect &dialect,
+  RendererInfo(const RendererDescription &description,
                const RendererDirectoryDefaults &defaults);
 
   // The keyword tables of one renderer and category; a category the renderer

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "export/pov/pov_info.h"
-#include "export/renderer_table.h"
-#include "export/text_block_library.h"
+#include "document/pov_info.h"
+#include "document/renderer_table.h"
+#include "document/text_block_library.h"
 #include "support/temp_environment.h"
 
 namespace tav {

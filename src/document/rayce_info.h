@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/renderer_info.h"
+#include "document/renderer_info.h"
 
 namespace tav {
 

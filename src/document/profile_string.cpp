@@ -1,4 +1,4 @@
-#include "export/profile_string.h"
+#include "document/profile_string.h"
 
 #include "platform/profile.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "export/renderer_table.h"
-#include "export/text_block_library.h"
+#include "document/renderer_table.h"
+#include "document/text_block_library.h"
 #include "platform/profile.h"
 #include "platform/user_directories.h"
 #include "support/temp_environment.h"

@@ -1,23 +1,23 @@
-#include "export/renderer_table.h"
+#include "document/renderer_table.h"
 
-#include "export/renderer_dialect.h"
+#include "document/renderer_description.h"
 
 namespace tav {
 
 RendererTable::RendererTable() : RendererTable(DefaultRendererDirectories()) {}
 
 RendererTable::RendererTable(const RendererDirectoryDefaults &defaults) {
-  for (const RendererDialect &dialect : RendererDialects())
-    infos_[static_cast<std::size_t>(dialect.index)] =
-        dialect.makeInfo(defaults);
+  for (const RendererDescription &description : RendererDescriptions())
+    infos_[static_cast<std::size_t>(description.index)] =
+        description.makeInfo(defaults);
 }
 
 const RendererInfo &RendererTable::RendererInfoFor(RendererIndex index) const {
-  return *infos_[static_cast<std::size_t>(DialectFor(index).index)];
+  return *infos_[static_cast<std::size_t>(DescriptionFor(index).index)];
 }
 
 RendererInfo &RendererTable::RendererInfoFor(RendererIndex index) {
-  return *infos_[static_cast<std::size_t>(DialectFor(index).index)];
+  return *infos_[static_cast<std::size_t>(DescriptionFor(index).index)];
 }
 
 void RendererTable::LoadAllRendererSettings() {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "export/renderer_info.h"
+#include "document/renderer_info.h"
 
 namespace tav {
 
-// Polyray: declarations begin with "define" and no '#', so a block runs to
-// the 0x7F mark the normaliser writes after each top-level block.
-class PolyrayInfo : public RendererInfo {
+// POV-Ray: declarations are "#declare" directives, a block runs to the next
+// directive line.
+class POVInfo : public RendererInfo {
 public:
-  explicit PolyrayInfo(
+  explicit POVInfo(
       const RendererDirectoryDefaults &defaults = DefaultRendererDirectories());
 
   void InitLibrary(TextBlockLibrary &library, TextBlockCategory category,

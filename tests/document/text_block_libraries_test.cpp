@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "export/pov/pov_info.h"
-#include "include_directory_fixture.h"
+#include "document/pov_info.h"
+#include "export/include_directory_fixture.h"
 
 namespace tav {
 namespace {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "export/renderer_info.h"
+#include "document/renderer_info.h"
 
 namespace tav {
 
-// POV-Ray: declarations are "#declare" directives, a block runs to the next
-// directive line.
-class POVInfo : public RendererInfo {
+// Vivid: only surfaces ("#define" ... "surf") are offered.
+class VividInfo : public RendererInfo {
 public:
-  explicit POVInfo(
+  explicit VividInfo(
       const RendererDirectoryDefaults &defaults = DefaultRendererDirectories());
 
   void InitLibrary(TextBlockLibrary &library, TextBlockCategory category,

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "export/include_normaliser.h"
+#include "document/include_normaliser.h"
 
 namespace tav {
 namespace {

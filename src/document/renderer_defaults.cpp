@@ -1,4 +1,4 @@
-#include "export/renderer_defaults.h"
+#include "document/renderer_defaults.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "export/private_temporary_file.h"
+#include "document/private_temporary_file.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "export/include_normaliser.h"
+#include "document/include_normaliser.h"
 
 #include <istream>
 #include <iterator>

@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "export/renderer_defaults.h"
+#include "document/renderer_defaults.h"
 #include "document/renderer_index.h"
-#include "export/renderer_info.h"
+#include "document/renderer_info.h"
 
 namespace tav {
 

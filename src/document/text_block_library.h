@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/text_block.h"
+#include "document/text_block.h"
 #include "geometry/dyn_array.h"
 #include "platform/safe_read.h"
 

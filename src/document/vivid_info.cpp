@@ -1,6 +1,6 @@
-#include "export/vivid/vivid_info.h"
+#include "document/vivid_info.h"
 
-#include "export/renderer_dialect.h"
+#include "document/renderer_description.h"
 
 namespace tav {
 namespace {
@@ -10,10 +10,10 @@ constexpr std::string_view kTextureKinds[] = {"surf"};
 } // namespace
 
 VividInfo::VividInfo(const RendererDirectoryDefaults &defaults)
-    : RendererInfo(DialectFor(RendererIndex::Vivid), defaults) {}
+    : RendererInfo(DescriptionFor(RendererIndex::Vivid), defaults) {}
 
 std::string_view VividInfo::RendererName() const {
-  return DialectFor(RendererIndex::Vivid).iniName;
+  return DescriptionFor(RendererIndex::Vivid).iniName;
 }
 
 void VividInfo::InitLibrary(TextBlockLibrary &library,
