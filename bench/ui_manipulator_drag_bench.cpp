@@ -131,7 +131,7 @@ public:
     change.select = {&object};
     ApplySelectionChange(records_.TheState().EnsureSelection(), change,
                          Viewports());
-    target_ = {0, &object, &object.GetControl(0)->Manipulator(0)};
+    target_ = {0, &object, &ControlAt(object, 0)->Manipulator(0)};
     centre_ = PixelOf(object.GetLocation());
     HotspotLeftDown(nullptr, target_, centre_);
     HotspotMouseMove(target_, {centre_.x + 1, centre_.y}, true);

@@ -95,7 +95,7 @@ void MainCommands::PasteAt(const Vector3 &point) {
   if (!copy)
     return;
   ChangeScope change("Paste " + std::string(copy->GetName()));
-  if (CONTROL *position = copy->GetControl(kPositionControlSlot))
+  if (ObjectControl *position = copy->GetControl(kPositionControlSlot))
     position->MoveTo(point);
   REAL_OBJECT *pasted = LinkToWorld(std::move(copy));
   if (pasted == nullptr)

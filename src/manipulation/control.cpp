@@ -6,9 +6,10 @@
 
 namespace tav {
 
-CONTROL::~CONTROL() = default;
-
-Vector3 CONTROL::GetCentre() const { return object_->GetLocation(); }
+CONTROL *ControlAt(BASE3D &object, int slot) {
+  ObjectControl *control = object.GetControl(slot);
+  return control ? &AsControl(*control) : nullptr;
+}
 
 Vector3 CONTROL::UnitAxis(int k) const {
   return Normalized(object_->GetAxis(k));

@@ -8,6 +8,7 @@
 #include "geometry/vector3.h"
 #include "manipulation/manipulator.h"
 #include "representation/detail_level.h"
+#include "scene/object_control.h"
 
 namespace tav {
 
@@ -21,55 +22,31 @@ class PositionControl;
 class VertexPositionControl;
 class Viewport;
 
-// The part of a scene object that changes the object in one way (move,
-// scale, rotate, move one control point). The object owns its controls; a
-// control only points back at its object. A control owns the manipulators
-// that show it on screen: their handles and hot-spot windows.
-class CONTROL {
+// A control of a scene object with the manipulators that show it on
+// screen: their handles and hot-spot windows. The control owns its
+// manipulators.
+class CONTROL : public ObjectControl {
 public:
-  explicit CONTROL(BASE3D *object) : object_(object) {}
-  CONTROL(const CONTROL &) = delete;
-  CONTROL &operator=(const CONTROL &) = delete;
-  // Controls are deleted through this base by their object.
-  virtual ~CONTROL();
+  explicit CONTROL(BASE3D *object) : ObjectControl(object) {}
 
   // Window class of the hot-spot windows.
   virtual std::string_view GetHotspotClass() const { return "ControlWindow"; }
   virtual PositionControl *AsPositionControl() { return nullptr; }
   virtual VertexPositionControl *AsVertexPositionControl() { return nullptr; }
-  // The point the control works about: the object's location.
-  virtual Vector3 GetCentre() const;
-  // Radii of the three rotation rings; zero for other controls.
-  virtual Vector3 GetRingRadii() const { return {}; }
-  // Places the manipulators after a change of the object.
-  virtual void UpdateManipulators() {}
-  // Changes of the object; the default control changes nothing.
-  virtual void ApplyLocal(const Vector3 &) {}
-  virtual void ApplyWorld(const Vector3 &) {}
-  virtual void MoveTo(const Vector3 &) {}
-  virtual void ScaleUniformTo(int, float) {}
-  virtual void SetAllAxisLengths(float) {}
-  virtual void AlongAxis(int, float) {}
-  virtual void RotateAboutAxis(const Vector3 &, double) {}
-  virtual void RotateByAngles(int, const Vector3 &) {}
 
   // Manipulator operations, each over every manipulator.
-  // Shows the hot spots in every view (the manipulators first follow the
-  // object) or hides them.
-  void ShowHotspots(bool show);
+  void ShowHotspots(bool show) override;
   // One view: the windows follow the shown flag, the usable directions and
   // the view's projection (kKeepHotspots), or are shown or hidden.
   void UpdateHotspots(Viewport &view, int show = kKeepHotspots);
   // The windows over the view in slot go; the shown flag stays.
   void RemoveHotspots(int slot);
-  // Every window goes; the shown flag stays.
-  void ReleaseHotspots();
-  bool HotspotsShown() const;
-  void ProjectManipulators(CANVAS &canvas);
+  void ReleaseHotspots() override;
+  bool HotspotsShown() const override;
+  void ProjectManipulators(CANVAS &canvas) override;
   void DrawManipulators(CANVAS &canvas, platform::DeviceContext *dc,
-                        DrawMode mode, int width);
+                        DrawMode mode, int width) override;
 
-  BASE3D *Object() const { return object_; }
   std::span<const std::unique_ptr<MANIPULATOR>> Manipulators() const {
     return manipulators_;
   }
@@ -82,10 +59,16 @@ protected:
     manipulators_.push_back(std::move(manipulator));
   }
 
-  BASE3D *object_;
-
 private:
   std::vector<std::unique_ptr<MANIPULATOR>> manipulators_;
 };
+
+// Every control of an object is made by the scene's control factory, which
+// makes CONTROLs; these give the manipulation side its own view of them.
+inline CONTROL &AsControl(ObjectControl &control) {
+  return static_cast<CONTROL &>(control);
+}
+// The control in slot of object, as BASE3D::GetControl finds it.
+CONTROL *ControlAt(BASE3D &object, int slot);
 
 } // namespace tav

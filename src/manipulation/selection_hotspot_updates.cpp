@@ -19,13 +19,15 @@ template <typename F> void ForEachMemberControl(SELECTION *selection, F &&f) {
 } // namespace
 
 void RefreshSelectionHotspots(SELECTION *selection, Viewport &view) {
-  ForEachMemberControl(selection,
-                       [&](CONTROL &control) { control.UpdateHotspots(view); });
+  ForEachMemberControl(selection, [&](ObjectControl &control) {
+    AsControl(control).UpdateHotspots(view);
+  });
 }
 
 void RemoveSelectionHotspots(SELECTION *selection, Viewport &view) {
-  ForEachMemberControl(
-      selection, [&](CONTROL &control) { control.RemoveHotspots(view.index); });
+  ForEachMemberControl(selection, [&](ObjectControl &control) {
+    AsControl(control).RemoveHotspots(view.index);
+  });
 }
 
 void RefreshSelectionHotspotsEverywhere(SELECTION *selection) {

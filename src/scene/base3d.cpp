@@ -7,15 +7,13 @@
 #include "geometry/matrix_builders.h"
 #include "geometry/matrix_inverse.h"
 #include "geometry/plane_geometry.h"
-#include "manipulation/control.h"
-#include "manipulation/position_control.h"
-#include "manipulation/rotation_control.h"
-#include "manipulation/scale_control.h"
 #include "platform/device_context.h"
 #include "platform/message_box.h"
 #include "representation/bbox_edge_rep.h"
 #include "representation/edge_container.h"
 #include "representation/polyhedral_container.h"
+#include "scene/control_factory.h"
+#include "scene/object_control.h"
 #include "scene/real_object.h"
 #include "scene/scene_context.h"
 #include "representation/canvas.h"
@@ -250,14 +248,14 @@ void BASE3D::DrawInMode(CANVAS &canvas, platform::DeviceContext *dc,
 void BASE3D::DrawControlNet(CANVAS &canvas, platform::DeviceContext *dc,
                             DrawMode mode, int penWidth,
                             std::uint32_t shownControls) {
-  ForEachControl(shownControls, [&](CONTROL &control) {
+  ForEachControl(shownControls, [&](ObjectControl &control) {
     control.DrawManipulators(canvas, dc, mode, penWidth);
   });
 }
 
 void BASE3D::UpdateControls() {
   ForEachControl(ShownControls,
-                 [](CONTROL &control) { control.UpdateManipulators(); });
+                 [](ObjectControl &control) { control.UpdateManipulators(); });
 }
 
 void BASE3D::SetOrigin(const Vector3 &) {}
@@ -285,7 +283,7 @@ void BASE3D::UpdateRepresentation() {}
 
 void BASE3D::DestroyControls() {
   ForEachControl(AvailableControls,
-                 [](CONTROL &control) { control.ReleaseHotspots(); });
+                 [](ObjectControl &control) { control.ReleaseHotspots(); });
 }
 
 void BASE3D::RefreshControls(std::uint32_t mask) {
@@ -307,7 +305,7 @@ void BASE3D::ShowControls(std::uint32_t current, std::uint32_t requested) {
 void BASE3D::HideControls() {
   ShowControls(0, 0);
   ForEachControl(AvailableControls,
-                 [](CONTROL &control) { control.ReleaseHotspots(); });
+                 [](ObjectControl &control) { control.ReleaseHotspots(); });
 }
 
 BoundingBox BASE3D::MaxExtent() {
@@ -408,7 +406,7 @@ void BASE3D::Mirror(const Matrix4 &planeMatrix, int planeIndex) {
   Transform(GetInverse() * mirrored);
 }
 
-CONTROL *BASE3D::GetControl(int slot) {
+ObjectControl *BASE3D::GetControl(int slot) {
   if (slot < 0 || slot >= static_cast<int>(Controls.size()) || slot >= 32 ||
       (AvailableControls & (1u << slot)) == 0) {
     ReportError("Non-existing control requested, please contact author");
@@ -425,7 +423,7 @@ void BASE3D::CreateControls(int count) {
 void BASE3D::ResizeControls(int count) {
   const auto n = static_cast<std::size_t>(std::max(count, 0));
   try {
-    std::vector<std::unique_ptr<CONTROL>> resized(n);
+    std::vector<std::unique_ptr<ObjectControl>> resized(n);
     for (std::size_t i = 0; i < n && i < Controls.size(); ++i)
       resized[i] = std::move(Controls[i]);
     Controls = std::move(resized);
@@ -444,12 +442,12 @@ void BASE3D::ResizeControls(int count) {
 
 void BASE3D::CreateDefaultControls() {
   AvailableControls = kDefaultControls;
-  SetControl(kPositionControlSlot, std::make_unique<PositionControl>(this));
-  SetControl(kScaleControlSlot, std::make_unique<ScaleControl>(this));
-  SetControl(kRotationControlSlot, std::make_unique<RotationControl>(this));
+  SetControl(kPositionControlSlot, MakePositionControl(this));
+  SetControl(kScaleControlSlot, MakeScaleControl(this));
+  SetControl(kRotationControlSlot, MakeRotationControl(this));
 }
 
-void BASE3D::SetControl(int slot, std::unique_ptr<CONTROL> control) {
+void BASE3D::SetControl(int slot, std::unique_ptr<ObjectControl> control) {
   if (slot < 0)
     return;
   if (static_cast<std::size_t>(slot) >= Controls.size())

@@ -20,10 +20,10 @@ class DeviceContext;
 
 class B_REP;
 class CANVAS;
-class CONTROL;
 class Camera;
 class JsonWriter;
 class LIGHT;
+class ObjectControl;
 class REAL_OBJECT;
 class SOLID;
 class SURFACE;
@@ -178,7 +178,7 @@ public:
   std::uint32_t GetAvailableControls() const { return AvailableControls; }
   std::uint32_t GetShownControls() const { return ShownControls; }
   void SetShownControls(std::uint32_t mask) { ShownControls = mask; }
-  CONTROL *GetControl(int slot);
+  ObjectControl *GetControl(int slot);
   void CreateControls(int count);
   // Grows (or shrinks) the slot array; the controls of kept slots stay.
   void ResizeControls(int count);
@@ -213,7 +213,7 @@ protected:
   void ReadBase3D(SceneReader &in);
 
   // Puts a control into a slot, replacing what was there.
-  void SetControl(int slot, std::unique_ptr<CONTROL> control);
+  void SetControl(int slot, std::unique_ptr<ObjectControl> control);
   void SetAvailableControls(std::uint32_t mask) { AvailableControls = mask; }
 
   // The representations in drawing order for an effective level: at Box the
@@ -232,7 +232,7 @@ protected:
   BoundingBox WorldBox;
   std::uint32_t ShownControls = 0;
   std::uint32_t AvailableControls = 0;
-  std::vector<std::unique_ptr<CONTROL>> Controls;
+  std::vector<std::unique_ptr<ObjectControl>> Controls;
   std::uint8_t RepresentationUse = 0;
   std::unique_ptr<B_REP> SpeedBrep;
   std::unique_ptr<B_REP> Representation;

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "geometry/bezier_basis.h"
-#include "manipulation/vertex_position_control.h"
 #include "representation/b_rep.h"
 #include "representation/bez_patch_control_edge_rep.h"
+#include "scene/control_factory.h"
 
 namespace tav {
 
@@ -51,9 +51,8 @@ void BezierPatch::CreateVertexControls() {
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c)
       SetControl(kFirstVertexSlot + 4 * r + c,
-                 std::make_unique<VertexPositionControl>(
-                     this, static_cast<std::int16_t>(r),
-                     static_cast<std::int16_t>(c)));
+                 MakeVertexPositionControl(this, static_cast<std::int16_t>(r),
+                                           static_cast<std::int16_t>(c)));
   SetAvailableControls(GetAvailableControls() | kVertexControls);
 }
 

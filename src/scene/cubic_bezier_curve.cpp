@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "geometry/bezier_basis.h"
-#include "manipulation/vertex_position_control.h"
 #include "representation/cbez_curve_control_edge_rep.h"
+#include "scene/control_factory.h"
 
 namespace tav {
 
@@ -40,8 +40,8 @@ void CubicBezierCurve::FinishConstruction() {
 void CubicBezierCurve::CreateVertexControls() {
   ResizeControls(kFirstVertexSlot + 4);
   for (int i = 0; i < 4; ++i) {
-    SetControl(kFirstVertexSlot + i, std::make_unique<VertexPositionControl>(
-                                         this, static_cast<std::int16_t>(i)));
+    SetControl(kFirstVertexSlot + i,
+               MakeVertexPositionControl(this, static_cast<std::int16_t>(i)));
   }
   AvailableControls |= kCurveVertexControls;
 }

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "manipulation/control.h"
 #include "representation/b_rep.h"
 #include "scene/group.h"
+#include "scene/object_control.h"
 #include "scene/pick_collector.h"
 #include "scene/scene_context.h"
 
@@ -25,8 +25,9 @@ REAL_OBJECT::~REAL_OBJECT() {
 
 void REAL_OBJECT::FollowControls() {
   if (ControlsShown)
-    ForEachControl(ShownControls,
-                   [](CONTROL &control) { control.UpdateManipulators(); });
+    ForEachControl(ShownControls, [](ObjectControl &control) {
+      control.UpdateManipulators();
+    });
 }
 
 void REAL_OBJECT::Translate(const Vector3 &offset) {
@@ -59,7 +60,7 @@ void REAL_OBJECT::Draw(CANVAS &canvas, const DetailLevel &level) {
     return;
   ProjectRepresentations(canvas, CombineDetail(level, StaticDetail));
   if (ControlsShown)
-    ForEachControl(ShownControls, [&canvas](CONTROL &control) {
+    ForEachControl(ShownControls, [&canvas](ObjectControl &control) {
       control.ProjectManipulators(canvas);
     });
 }

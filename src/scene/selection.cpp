@@ -1,6 +1,6 @@
 #include "scene/selection.h"
 
-#include "manipulation/control.h"
+#include "scene/object_control.h"
 
 namespace tav {
 
@@ -48,8 +48,9 @@ void SELECTION::DrawControlNet(CANVAS &canvas, platform::DeviceContext *dc,
 
 void SELECTION::UpdateControls() {
   for (REAL_OBJECT *member : Children())
-    member->ForEachControl(
-        ShownControls, [](CONTROL &control) { control.UpdateManipulators(); });
+    member->ForEachControl(ShownControls, [](ObjectControl &control) {
+      control.UpdateManipulators();
+    });
 }
 
 void SELECTION::DestroyControls() {

@@ -150,7 +150,7 @@ TEST(RotationControlTest, RingRadiiEncloseTheWorldExtents) {
 
 TEST(PositionControlTest, MovesAlongUnitAxesOrInTheWorld) {
   auto ball = TurnedObject();
-  auto &position = *ball->GetControl(kPositionControlSlot);
+  auto &position = *ControlAt(*ball, kPositionControlSlot);
   ASSERT_NE(position.AsPositionControl(), nullptr);
   EXPECT_EQ(position.AsVertexPositionControl(), nullptr);
   const Vector3 start = ball->GetLocation();

@@ -85,7 +85,7 @@ protected:
   }
 
   HotspotTarget MoveHandle(int slot) {
-    return {slot, &ball_, &ball_.GetControl(0)->Manipulator(0)};
+    return {slot, &ball_, &ControlAt(ball_, 0)->Manipulator(0)};
   }
   void Drag(const HotspotTarget &target, std::vector<platform::Point> path) {
     HotspotLeftDown(nullptr, target, path[0]);

@@ -184,7 +184,7 @@ TEST_F(ManipulatorTest, HandlesShownAgainTakeTheNewSizes) {
   ObjectSelection &selection = records_.TheState().EnsureSelection();
   selection.Select(&ball);
   ball.ShowControls(selection.GetShownControls(), 0);
-  const MANIPULATOR &handle = ball.GetControl(0)->Manipulator(0);
+  const MANIPULATOR &handle = ControlAt(ball, 0)->Manipulator(0);
   const auto squareWidth = [&] {
     const auto corners = handle.Representations()[1]->Vertices();
     return corners[1].x - corners[0].x; // the square in the XZ plane
@@ -210,16 +210,16 @@ TEST_F(ManipulatorTest, MembersLeavingTheSelectionLoseTheirHotspots) {
   for (TestBall *ball : {&a, &b, &c}) {
     selection.Select(ball);
     ball->ShowControls(selection.GetShownControls(), 0);
-    ASSERT_TRUE(ball->GetControl(0)->Manipulator(0).IsActiveIn(0));
+    ASSERT_TRUE(ControlAt(*ball, 0)->Manipulator(0).IsActiveIn(0));
   }
   selection.Deselect(&a);
   EXPECT_FALSE(a.GetControl(0)->HotspotsShown());
-  EXPECT_FALSE(a.GetControl(0)->Manipulator(0).IsActiveIn(0));
-  EXPECT_TRUE(b.GetControl(0)->Manipulator(0).IsActiveIn(0));
+  EXPECT_FALSE(ControlAt(a, 0)->Manipulator(0).IsActiveIn(0));
+  EXPECT_TRUE(ControlAt(b, 0)->Manipulator(0).IsActiveIn(0));
   selection.ClearSelection();
   for (TestBall *ball : {&b, &c}) {
     EXPECT_FALSE(ball->GetControl(1)->HotspotsShown());
-    EXPECT_FALSE(ball->GetControl(0)->Manipulator(0).IsActiveIn(0));
+    EXPECT_FALSE(ControlAt(*ball, 0)->Manipulator(0).IsActiveIn(0));
   }
 }
 

@@ -154,7 +154,7 @@ TEST(ClassConstantsTest, NewObjectsStartWithTheCommonDefaults) {
                                                 {1, "ScaleControlWindow"},
                                                 {3, "RotationControlWindow"}};
   for (const auto &[slot, windowClass] : slots) {
-    CONTROL *control = ball.GetControl(slot);
+    CONTROL *control = ControlAt(ball, slot);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->GetHotspotClass(), windowClass);
     EXPECT_EQ(control->Object(), &ball);

@@ -226,7 +226,7 @@ TEST(BezierPatch, OffersOneVertexControlPerControlPoint) {
   EXPECT_EQ(patch.GetAvailableControls(), 0x01FFFE0Bu);
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 4; ++c) {
-      CONTROL *control = patch.GetControl(9 + 4 * r + c);
+      CONTROL *control = ControlAt(patch, 9 + 4 * r + c);
       ASSERT_NE(control, nullptr);
       VertexPositionControl *vertex = control->AsVertexPositionControl();
       ASSERT_NE(vertex, nullptr);

@@ -141,7 +141,7 @@ TEST(CubicBezierCurveTest, EachControlPointHasAVertexControl) {
   EXPECT_EQ(curve.GetAvailableControls(), 0x1E0Bu);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    CONTROL *control = curve.GetControl(CubicBezierCurve::kFirstVertexSlot + i);
+    CONTROL *control = ControlAt(curve, CubicBezierCurve::kFirstVertexSlot + i);
     ASSERT_NE(control, nullptr);
     VertexPositionControl *vertex = control->AsVertexPositionControl();
     ASSERT_NE(vertex, nullptr);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "manipulation/control.h"
 #include "scene/base3d.h"
+#include "scene/object_control.h"
 
 namespace tav {
 
@@ -13,7 +13,9 @@ namespace {
 // The shortest film width and look-at distance a camera move leaves.
 constexpr double kMinimumCameraLength = 0.1;
 
-CONTROL &Control(BASE3D &object, int slot) { return *object.GetControl(slot); }
+ObjectControl &Control(BASE3D &object, int slot) {
+  return *object.GetControl(slot);
+}
 
 Vector3 LookAtOf(const BASE3D &camera) {
   return camera.GetLocation() + camera.GetAxis(2);
@@ -23,7 +25,7 @@ Vector3 LookAtOf(const BASE3D &camera) {
 // moves it back.
 template <typename F>
 void AboutPoint(BASE3D &camera, const Vector3 &centre, F &&change) {
-  CONTROL &position = Control(camera, kPositionControlSlot);
+  ObjectControl &position = Control(camera, kPositionControlSlot);
   position.ApplyWorld(-centre);
   change();
   position.ApplyWorld(centre);

@@ -328,7 +328,7 @@ TEST_F(UndoWindowTest, EveryActionIsUndoneToItsBytesAndRedone) {
        [&] {
          Select(ball);
          const auto *handle = dynamic_cast<const HotspotWidgetWindow *>(
-             ball->GetControl(0)->Manipulator(0).HotspotWindowOf(kTopSlot, 0));
+             ControlAt(*ball, 0)->Manipulator(0).HotspotWindowOf(kTopSlot, 0));
          ASSERT_NE(handle, nullptr);
          const QPoint from = handle->Widget()->geometry().center();
          DragThrough(kTopSlot,

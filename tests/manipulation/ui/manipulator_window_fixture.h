@@ -77,7 +77,7 @@ protected:
 
   static MANIPULATOR &ManipulatorOf(REAL_OBJECT &object, int slot,
                                     std::size_t i = 0) {
-    return object.GetControl(slot)->Manipulator(i);
+    return ControlAt(object, slot)->Manipulator(i);
   }
 
   // The widget of hot spot i of the manipulator over the view in slot, or
