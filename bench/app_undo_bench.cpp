@@ -18,6 +18,7 @@
 #include "representation/polyhedral_container.h"
 #include "scene/polyhedral.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -76,7 +77,7 @@ struct UndoBench {
     ChangeScope change("Rename");
     TheScene()->World().Child(0)->SetName("Renamed");
   }
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   Host host;
   MainCommands commands{host};
 };

@@ -13,6 +13,7 @@
 #include "scene/composite.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -53,7 +54,7 @@ public:
 
 private:
   QApplication &application_ = Application();
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
 };
 
 // Opening the view: the list filled with 100,000 lines, the selection's

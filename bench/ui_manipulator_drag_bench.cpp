@@ -26,6 +26,7 @@
 #include "scene/world.h"
 #include "views/draw_scene.h"
 #include "views/picking.h"
+#include "views/scoped_records_without_views.h"
 #include "views/ui/viewing_area.h"
 #include "views/ui/viewport_window.h"
 #include "views/viewport.h"
@@ -152,7 +153,7 @@ private:
   }
 
   QApplication &application_ = Application();
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   ManipulatorWindows manipulatorWindows_;
   std::unique_ptr<ViewingArea> area_;
   HotspotTarget target_;

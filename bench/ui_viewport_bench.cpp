@@ -22,6 +22,7 @@
 #include "scene/world.h"
 #include "views/draw_scene.h"
 #include "views/hidden_surface.h"
+#include "views/scoped_records_without_views.h"
 #include "views/ui/viewing_area.h"
 #include "views/ui/viewport_window.h"
 #include "views/viewport.h"
@@ -72,7 +73,7 @@ public:
 
 private:
   QApplication &application_ = Application();
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   ViewportWindow window_{0};
 };
 
@@ -168,7 +169,7 @@ BENCHMARK(BM_HiddenSurfaceAgainstWireframe)
 // iterations, the four painted one after another.
 void BM_FourViewsRepaint(benchmark::State &state) {
   Application();
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   {
     std::ifstream in(bench::TheMeshFile().Path());
     records.TheScene().World().Link(new Polyhedral(in, "bench.raw", "bench"));

@@ -7,7 +7,6 @@
 #include "document/state.h"
 #include "document/work_space.h"
 #include "scene/world.h"
-#include "views/viewport_table.h"
 
 namespace tav {
 namespace {
@@ -88,14 +87,10 @@ ScopedProgramRecords::ScopedProgramRecords(std::string_view executablePath)
       previousState_(currentState), state_(std::make_unique<State>()),
       previousWorld_(SceneWorld()), previousDisplay_(DisplaySettings()) {
   currentState = state_.get();
-  // The views of other records may show their cameras: these records start
-  // without views, as the program does.
-  Viewports().Clear();
   CreateRecords(executablePath);
 }
 
 ScopedProgramRecords::~ScopedProgramRecords() {
-  Viewports().Clear();
   DestroyRecords();
   currentState = previousState_;
   state_.reset();

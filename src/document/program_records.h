@@ -50,8 +50,9 @@ void LoadIniSettings();
 
 // Installs fresh records for its lifetime, as start-up makes them (the work
 // space's directories from the given executable path), together with a fresh
-// state and no views; the previous records, the objects' world and display
-// settings come back when it ends (the views do not). For tests.
+// state; the previous records, the objects' world and display settings come
+// back when it ends. It leaves the views alone: records that views may show
+// are ScopedRecordsWithoutViews (views/). For tests.
 class ScopedProgramRecords {
 public:
   explicit ScopedProgramRecords(

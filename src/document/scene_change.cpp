@@ -6,8 +6,8 @@
 
 #include "document/program_records.h"
 #include "document/scene.h"
+#include "document/scene_state_bytes.h"
 #include "document/state.h"
-#include "persistence/scene_file.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/scene_state_bytes.h"
 #include "persistence/scene_reader.h"
 #include "platform/safe_read.h"
 
@@ -74,12 +75,8 @@ void ReportSceneReadProblem(SceneReadProblem problem,
 std::optional<std::vector<std::uint8_t>> SceneFileBytes(const Scene &scene,
                                                         std::string &refusal);
 
-// The bytes of a state of the scene (SceneBytesKind::kState): a scene file
-// that LoadScene reads back as the scene, equal for equal scenes whatever
-// the objects have computed meanwhile. Nothing, with the reason in refusal,
-// when the scene could not be brought back from them.
-std::optional<std::vector<std::uint8_t>> SceneStateBytes(const Scene &scene,
-                                                         std::string &refusal);
+// SceneStateBytes, the bytes the undo history keeps of a state of the scene,
+// is declared in document/scene_state_bytes.h and defined with these.
 
 // Writes the scene file to a stream opened in binary mode with one large
 // write. False, with the reason in error, when the format cannot hold the

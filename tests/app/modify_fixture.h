@@ -18,6 +18,7 @@
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav::test {
 
@@ -105,7 +106,7 @@ protected:
     return texts;
   }
 
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   platform::ScopedMessageBoxRecorder boxes_;
   ObjectLibrary library_;
   platform::FileDialogRequest libraryRequest_;

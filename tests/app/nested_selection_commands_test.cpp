@@ -15,6 +15,7 @@
 #include "scene/world.h"
 #include "views/parallel_views.h"
 #include "views/picking.h"
+#include "views/scoped_records_without_views.h"
 #include "views/selection_finder.h"
 #include "views/test_shapes.h"
 #include "views/viewport_table.h"
@@ -84,7 +85,7 @@ protected:
                 {140, 44}, true, views_, {});
   }
 
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   platform::ScopedMessageBoxRecorder boxes_;
   ViewportTable views_;
   FrontView *view_ = nullptr;

@@ -8,6 +8,7 @@
 #include "persistence/scene_file.h"
 #include "scene/composite.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // Without a test's own, the File commands read and write real scene files,
 // and a stream of another kind is told apart from a scene file.
 TEST(SceneFileIoTest, TheProgramsOwnIsInstalled) {
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   Scene &scene = records.TheScene();
   auto *group = new Composite;
   group->SetName("Tower");
@@ -47,7 +48,7 @@ TEST(SceneFileIoTest, TheProgramsOwnIsInstalled) {
 // what only looks at it (the inverse, the boxes computed) does not, and
 // going back to the unchanged state makes the scene unchanged again.
 TEST(SceneFileIoTest, TrackerComparesTheScenesState) {
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   Scene &scene = records.TheScene();
   SceneChangeTracker tracker;
   // Before any unchanged state is known the scene counts as changed.

@@ -6,6 +6,7 @@
 #include "document/state.h"
 #include "app/text_block_editor.h"
 #include "document/work_space.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using Request = app::ScopedTextBlockEditorAnswer::Request;
 
 TEST(TextBlockEditorTest, CallersGetTheAnswerAndTheExchangeIsSet) {
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   State &state = records.TheState();
   {
     app::ScopedTextBlockEditorAnswer answer("Red_Marble");

@@ -26,6 +26,7 @@
 #include "scene/solid_union.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -56,7 +57,7 @@ protected:
                                  library);
   }
 
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   Sphere *a_ = new Sphere;
   Sphere *b_ = new Sphere;
   Sphere *inner_ = new Sphere;

@@ -8,6 +8,7 @@
 #include "geometry/transform_components.h"
 #include "scene/composite.h"
 #include "scene/sphere.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -30,7 +31,7 @@ protected:
 
   TransformComponents Parts() const { return Decompose(sphere->GetLcs()); }
 
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   std::unique_ptr<Sphere> sphere = std::make_unique<Sphere>();
   TransformTexts shown;
   TransformTexts entered;

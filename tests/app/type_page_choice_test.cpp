@@ -19,6 +19,7 @@
 #include "scene/sphere.h"
 #include "scene/surface_solid_difference.h"
 #include "scene/torus.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -32,7 +33,7 @@ BezierPatch::ControlNet FlatNet() {
 }
 
 TEST(TypePageChoiceTest, EachKindOfObjectGetsItsPage) {
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   using Make = std::function<std::unique_ptr<REAL_OBJECT>()>;
   const struct {
     const char *name;

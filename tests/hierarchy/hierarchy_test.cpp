@@ -14,6 +14,7 @@
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -63,7 +64,7 @@ protected:
     RebuildSelectionFromMarks(state(), world());
   }
 
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   Composite *g = new Composite;
   Sphere *a = new Sphere;
   Sphere *b = new Sphere;

@@ -15,6 +15,7 @@
 #include "scene/object_selection.h"
 #include "scene/scene_test_objects.h"
 #include "support/segment_window.h"
+#include "views/scoped_records_without_views.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 
@@ -98,7 +99,7 @@ protected:
       w.segments.clear();
   }
 
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   test::TestBall ball_{{0, 0, 0}, 10};
   FakeViewWindow windows_[kViewportSlots];
   CoordinateLog messageBar_;

@@ -17,6 +17,7 @@
 #include "representation/b_rep.h"
 #include "scene/object_selection.h"
 #include "scene/scene_test_objects.h"
+#include "views/scoped_records_without_views.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 
@@ -43,7 +44,7 @@ protected:
     return *view;
   }
 
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
 };
 
 TEST_F(ManipulatorTest, RingLiesAroundTheLocationPerpendicularToItsAxis) {

@@ -14,6 +14,7 @@
 #include "scene/sphere.h"
 #include "scene/torus.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -53,7 +54,7 @@ protected:
     });
   }
 
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   std::vector<std::string> log;
   ScopedSceneViews views{std::make_unique<ViewLog>(log)};
   Torus *torus = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/user_directories.h"
 #include "shown_dialog.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -60,7 +61,7 @@ protected:
 
   const std::filesystem::path ini = platform::ProfilePath("TAV.INI");
   const std::filesystem::path scratch = test::MakeTempDirectory();
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedDialogScripts scripts;
   std::unique_ptr<MainWindow> window;

@@ -19,6 +19,7 @@
 #include "scene/sphere.h"
 #include "scene/world.h"
 #include "shown_dialog.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -87,7 +88,7 @@ protected:
       selection.Select(object);
   }
 
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedDialogScripts scripts;
   std::unique_ptr<MainWindow> window;

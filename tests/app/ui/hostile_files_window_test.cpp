@@ -26,6 +26,7 @@
 #include "support/hang_guard.h"
 #include "support/hostile_files.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -51,7 +52,7 @@ protected:
       const std::string what = "command " + std::to_string(command) + " on a " +
                                test::HostileKindName(kind);
       SCOPED_TRACE(what);
-      ScopedProgramRecords records;
+      ScopedRecordsWithoutViews records;
       platform::ScopedMessageBoxRecorder boxes;
       platform::ScopedFileDialogScript files;
       MainWindow window;

@@ -33,6 +33,7 @@
 #include "scene/object_selection.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 #include "views/ui/viewing_area.h"
 #include "views/ui/viewport_window.h"
 #include "views/viewport.h"
@@ -115,7 +116,7 @@ protected:
   }
 
   std::unique_ptr<platform::CursorHandler> previousCursor_;
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   platform::ScopedMessageBoxRecorder boxes_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -13,6 +13,7 @@
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 // Enter in the main window opens the properties of the selection's first
 // member; the dialog only notes the object.
 TEST(MainWindowPropertiesTest, EnterOpensTheFirstSelectedObject) {
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   auto window = std::make_unique<MainWindow>();
   window->show();

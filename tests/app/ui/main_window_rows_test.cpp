@@ -27,6 +27,7 @@
 #include "scene/object_selection.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -64,7 +65,7 @@ protected:
   }
 
   test::TempEnvironment environment_;
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   platform::ScopedMessageBoxRecorder boxes_;
   platform::ScopedFileDialogScript files_;
   std::unique_ptr<MainWindow> window_;

@@ -41,6 +41,7 @@
 #include "support/menu_items.h"
 #include "support/temp_environment.h"
 #include "views/fence_choice.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -84,7 +85,7 @@ protected:
                           platform::ToLParam(&point));
   }
 
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   std::unique_ptr<MainWindow> window;
 };
@@ -583,7 +584,7 @@ private:
 
 TEST(MainWindowFileTest, OpenAndSaveGoThroughTheSceneFile) {
   ScratchDirectory scratch;
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   ScopedSceneFileIo io(std::make_unique<NamesSceneFile>());
   platform::ScopedFileDialogScript files;
@@ -664,7 +665,7 @@ TEST(MainWindowCloseTest, UnsavedWorkIsOfferedForSaving) {
   };
   for (const auto &c : cases) {
     ScratchDirectory scratch;
-    ScopedProgramRecords records;
+    ScopedRecordsWithoutViews records;
     platform::ScopedMessageBoxRecorder boxes;
     ScopedSceneFileIo io(std::make_unique<NamesSceneFile>());
     platform::ScopedFileDialogScript files;

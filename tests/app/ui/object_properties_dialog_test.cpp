@@ -40,6 +40,7 @@
 #include "scene/torus.h"
 #include "scene/world.h"
 #include "shown_dialog.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -122,7 +123,7 @@ protected:
     return shown;
   }
 
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedHelpRecorder help;
   platform::ScopedDialogScripts scripts;

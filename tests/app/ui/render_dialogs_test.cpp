@@ -28,6 +28,7 @@
 #include "scene/world.h"
 #include "shown_dialog.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -105,7 +106,7 @@ protected:
   }
 
   fs::path root_ = test::MakeTempDirectory();
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedDialogScripts scripts;
   platform::ScopedHelpRecorder help;

@@ -26,6 +26,7 @@
 #include "platform/qt/template_dialog.h"
 #include "shown_dialog.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -104,7 +105,7 @@ protected:
   }
 
   fs::path root_ = test::MakeTempDirectory();
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedDialogScripts scripts;
   platform::ScopedFileDialogScript files;

@@ -24,6 +24,7 @@
 #include "scene/sphere.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -38,7 +39,7 @@ protected:
   }
 
   std::filesystem::path root_ = test::MakeTempDirectory();
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   ScopedSceneFileIo io{MakeSceneFileIo()};
   platform::ScopedFileDialogScript files;

@@ -22,6 +22,7 @@
 #include "scene/sphere.h"
 #include "scene/world.h"
 #include "shown_dialog.h"
+#include "views/scoped_records_without_views.h"
 #include "views/ui/viewing_area.h"
 #include "views/ui/viewport_window.h"
 #include "views/viewport.h"
@@ -46,7 +47,7 @@ protected:
     window->Commands().Execute(command);
   }
 
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedDialogScripts scripts;
   std::unique_ptr<MainWindow> window;

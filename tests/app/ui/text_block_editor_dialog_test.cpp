@@ -21,6 +21,7 @@
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/template_dialog.h"
 #include "shown_dialog.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -90,7 +91,7 @@ protected:
     return count;
   }
 
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedDialogScripts scripts;
 };

@@ -26,6 +26,7 @@
 #include "platform/write_confinement.h"
 #include "shown_dialog.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -59,7 +60,7 @@ protected:
   }
 
   test::ScopedCacheHome cache;
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   const RendererInfo *pov_ = nullptr;
   fs::path stones_;
 };
@@ -184,7 +185,7 @@ protected:
 
   fs::path dir_ = test::MakeTempDirectory();
   test::ScopedCacheHome cache;
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedDialogScripts scripts;
   ScopedTexturePreviewPaneFactory previews{MakeQtTexturePreviewPane};

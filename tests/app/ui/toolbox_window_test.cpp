@@ -53,6 +53,7 @@
 #include "scene/world.h"
 #include "support/temp_environment.h"
 #include "views/object_properties.h"
+#include "views/scoped_records_without_views.h"
 #include "views/ui/viewing_area.h"
 #include "views/ui/viewing_area_fixture.h"
 #include "views/ui/viewport_mouse_state.h"
@@ -155,7 +156,7 @@ protected:
                : nullptr;
   }
 
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   platform::ScopedMessageBoxRecorder boxes_;
   std::unique_ptr<platform::CursorHandler> previousCursor_;
   std::unique_ptr<MainWindow> window_;

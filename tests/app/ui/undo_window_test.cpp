@@ -24,6 +24,7 @@
 #include "app/scene_file_io.h"
 #include "app/scene_file_io_impl.h"
 #include "views/scene_views.h"
+#include "views/scoped_records_without_views.h"
 #include "views/special_lists.h"
 #include "document/state.h"
 #include "app/toolbox_page_table.h"
@@ -242,7 +243,7 @@ protected:
 
   fs::path root_ = test::MakeTempDirectory();
   std::unique_ptr<platform::CursorHandler> previousCursor_;
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   platform::ScopedMessageBoxRecorder boxes;
   platform::ScopedDialogScripts scripts;
   platform::ScopedFileDialogScript files;

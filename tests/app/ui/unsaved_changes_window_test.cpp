@@ -30,6 +30,7 @@
 #include "scene/sphere.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
+#include "views/scoped_records_without_views.h"
 
 namespace tav {
 namespace {
@@ -123,7 +124,7 @@ protected:
 
   test::TempEnvironment environment_;
   fs::path scenes_ = environment_.Root() / "scenes";
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   platform::ScopedMessageBoxRecorder boxes_;
   platform::ScopedFileDialogScript files_;
   ScopedSceneFileIo io_{std::make_unique<NamesSceneFile>()};

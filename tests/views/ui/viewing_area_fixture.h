@@ -19,6 +19,7 @@
 #include "platform/registered_messages.h"
 #include "platform/window.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
 #include "views/ui/viewing_area.h"
 #include "views/ui/viewport_frame.h"
 #include "views/ui/viewport_mouse_state.h"
@@ -161,7 +162,7 @@ protected:
   static constexpr DetailLevel kStaticDetailLevel{DetailLevel::kFull, 1};
 
   std::unique_ptr<platform::CursorHandler> previousCursorHandler_;
-  ScopedProgramRecords records_;
+  ScopedRecordsWithoutViews records_;
   MessageLog messageBar_{"MessageBar"};
   std::unique_ptr<ViewingArea> area_;
 };

@@ -12,6 +12,7 @@
 
 #include "document/program_records.h"
 #include "document/scene.h"
+#include "views/scoped_records_without_views.h"
 #include "views/special_lists.h"
 #include "app/window_classes.h"
 #include "scene/bezier_patch.h"
@@ -145,7 +146,7 @@ void BuildShowcase(World &world) {
 }
 
 // The showcase in the startup views, the user view turned to show depth.
-void ShowShowcase(ScopedProgramRecords &records) {
+void ShowShowcase(ScopedRecordsWithoutViews &records) {
   RegisterProgramWindowClasses();
   BuildShowcase(records.TheScene().World());
   RebuildSpecialLists(records.TheScene());
@@ -155,7 +156,7 @@ void ShowShowcase(ScopedProgramRecords &records) {
 }
 
 TEST(ViewingAreaScreenshotTest, EveryPrimitiveInTheFourViews) {
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   ShowShowcase(records);
   for (int slot = 0; slot < kViewportSlots; ++slot)
     Viewports().Get(slot)->Zoom(nullptr, 1.5f);
@@ -206,7 +207,7 @@ TEST(ViewingAreaScreenshotTest, EveryPrimitiveInTheFourViews) {
 // when it is drawn alone: the wireframe and the hidden-surface pictures of
 // every kind of object, in every kind of view.
 TEST(ViewingAreaScreenshotTest, ViewsDrawnTogetherShowWhatEachShowsAlone) {
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   ShowShowcase(records);
   {
     ViewingArea area;
@@ -274,7 +275,7 @@ public:
 
 TEST(ViewingAreaScreenshotTest, EachViewIsDrawnOnce) {
   RegisterProgramWindowClasses();
-  ScopedProgramRecords records;
+  ScopedRecordsWithoutViews records;
   auto sphere = Placed(std::make_unique<CountingSphere>(), {0, 0, 0}, 20);
   CountingSphere &counted = *sphere;
   records.TheScene().World().Link(sphere.release());
