@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "document/scene.h"
 #include "bench_program.h"
+#include "document/scene.h"
 #include "mesh_scene.h"
 #include "persistence/scene_file.h"
 #include "representation/polyhedral_container.h"

@@ -8,9 +8,9 @@
 #include "geometry/uniform_parameters.h"
 #include "representation/b_rep.h"
 #include "representation/b_rep_connectionlist_wire.h"
+#include "representation/canvas.h"
 #include "representation/grid_surface.h"
 #include "representation/parametric_surface_block.h"
-#include "representation/canvas.h"
 
 namespace tav {
 namespace {

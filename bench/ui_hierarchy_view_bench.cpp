@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "hierarchy/hierarchy_view.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"
+#include "hierarchy/hierarchy_view.h"
 #include "offscreen_application.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_platform.h"

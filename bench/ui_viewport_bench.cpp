@@ -9,11 +9,11 @@
 #include <random>
 #include <vector>
 
+#include "bench_mesh_file.h"
+#include "bench_program.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"
-#include "bench_mesh_file.h"
-#include "bench_program.h"
 #include "edge_list_object.h"
 #include "offscreen_application.h"
 #include "representation/edge_container.h"

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "document/scene.h"
 #include "demo_scene.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 
 int main(int argc, char **argv) {

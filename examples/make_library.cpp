@@ -3,8 +3,8 @@
 
 #include <iostream>
 
-#include "document/scene.h"
 #include "app/starter_library.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 
 int main(int argc, char **argv) {

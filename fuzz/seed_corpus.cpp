@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "document/scene.h"
-#include "export/pov_support.h"
 #include "document/renderer_index.h"
+#include "document/scene.h"
 #include "document/text_block_category.h"
+#include "export/pov_support.h"
 #include "persistence/sample_scene.h"
 #include "persistence/scene_file.h"
 #include "scene/world.h"

@@ -5,7 +5,6 @@
 #include "app/group_moves.h"
 #include "app/modify_commands.h"
 #include "document/scene.h"
-#include "views/scene_views.h"
 #include "platform/message_box.h"
 #include "scene/object_selection.h"
 #include "scene/solid_difference.h"
@@ -14,6 +13,7 @@
 #include "scene/surface_solid_difference.h"
 #include "scene/surface_solid_intersection.h"
 #include "scene/world.h"
+#include "views/scene_views.h"
 
 namespace tav {
 namespace {

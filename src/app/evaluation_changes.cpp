@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/group_moves.h"
-#include "views/scene_views.h"
 #include "scene/group.h"
+#include "views/scene_views.h"
 
 namespace tav {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/grid_snap_dialog.h"
 
-#include "platform/entry_fields_dialog.h"
 #include "document/settings_entries.h"
+#include "platform/entry_fields_dialog.h"
 
 namespace tav {
 namespace {

@@ -5,13 +5,13 @@
 #include "app/group_moves.h"
 #include "app/modify_commands.h"
 #include "document/scene.h"
-#include "views/scene_views.h"
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"
 #include "scene/composite.h"
 #include "scene/group_nesting.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
+#include "views/scene_views.h"
 
 namespace tav {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "document/scene.h"
-#include "views/special_lists.h"
 #include "platform/message_box.h"
 #include "scene/camera.h"
 #include "scene/group.h"
 #include "scene/group_nesting.h"
 #include "scene/light.h"
 #include "scene/world.h"
+#include "views/special_lists.h"
 
 namespace tav {
 

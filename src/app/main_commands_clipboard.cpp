@@ -7,19 +7,19 @@
 #include "app/evaluation_changes.h"
 #include "app/main_commands.h"
 #include "app/main_menu.h"
-#include "document/program_records.h"
 #include "app/prompt_strings.h"
+#include "app/world_link.h"
+#include "document/program_records.h"
 #include "document/scene.h"
 #include "document/scene_change.h"
-#include "views/scene_views.h"
-#include "views/special_lists.h"
 #include "document/state.h"
-#include "app/world_link.h"
 #include "manipulation/control.h"
 #include "platform/message_box.h"
 #include "scene/copy_object.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
+#include "views/scene_views.h"
+#include "views/special_lists.h"
 
 namespace tav {
 namespace {

@@ -8,19 +8,19 @@
 
 #include "app/main_commands.h"
 #include "app/main_menu.h"
+#include "app/world_link.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/scene_change.h"
-#include "views/scene_views.h"
-#include "views/special_lists.h"
 #include "document/work_space.h"
-#include "app/world_link.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
 #include "platform/safe_read.h"
 #include "platform/safe_write.h"
 #include "scene/triangle_file_reader.h"
 #include "scene/world.h"
+#include "views/scene_views.h"
+#include "views/special_lists.h"
 
 namespace tav {
 namespace {

@@ -3,13 +3,13 @@
 
 #include "app/main_commands.h"
 #include "app/main_menu.h"
-#include "document/program_records.h"
 #include "app/prompt_strings.h"
+#include "document/program_records.h"
 #include "document/scene_change.h"
-#include "views/scene_views.h"
 #include "document/state.h"
 #include "platform/message_box.h"
 #include "scene/object_selection.h"
+#include "views/scene_views.h"
 
 namespace tav {
 

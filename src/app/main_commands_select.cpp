@@ -4,13 +4,13 @@
 
 #include "app/main_commands.h"
 #include "app/main_menu.h"
-#include "document/program_records.h"
 #include "app/prompt_strings.h"
-#include "views/scene_views.h"
+#include "document/program_records.h"
 #include "document/state.h"
 #include "platform/menu.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"
+#include "views/scene_views.h"
 
 namespace tav {
 

@@ -15,8 +15,6 @@
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/scene_change.h"
-#include "views/scene_views.h"
-#include "views/special_lists.h"
 #include "document/state.h"
 #include "document/work_space.h"
 #include "persistence/scene_file.h"
@@ -25,6 +23,8 @@
 #include "scene/object_selection.h"
 #include "scene/world.h"
 #include "views/picking.h"
+#include "views/scene_views.h"
+#include "views/special_lists.h"
 #include "views/viewport_table.h"
 
 namespace tav {

@@ -1,8 +1,8 @@
 #include "app/manipulator_settings_dialog.h"
 
-#include "platform/entry_fields_dialog.h"
 #include "document/settings_entries.h"
 #include "document/state.h"
+#include "platform/entry_fields_dialog.h"
 
 namespace tav {
 namespace {

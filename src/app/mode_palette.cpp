@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "document/program_records.h"
 #include "app/prompt_strings.h"
-#include "document/state.h"
 #include "app/working_plane_views.h"
+#include "document/program_records.h"
+#include "document/state.h"
 #include "manipulation/control_kind.h"
 #include "platform/drawing_window.h"
 #include "platform/registered_messages.h"

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "document/program_records.h"
 #include "app/prompt_strings.h"
+#include "document/program_records.h"
 #include "document/scene.h"
 #include "document/scene_change.h"
-#include "views/scene_views.h"
-#include "views/special_lists.h"
 #include "document/state.h"
 #include "geometry/plane_geometry.h"
 #include "manipulation/control.h"
@@ -29,6 +27,8 @@
 #include "scene/spot_light.h"
 #include "scene/torus.h"
 #include "scene/world.h"
+#include "views/scene_views.h"
+#include "views/special_lists.h"
 
 namespace tav {
 namespace {

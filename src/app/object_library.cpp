@@ -1,9 +1,9 @@
 #include "app/object_library.h"
 
 #include "app/modify_commands.h"
+#include "app/starter_library.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "app/starter_library.h"
 #include "document/work_space.h"
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"

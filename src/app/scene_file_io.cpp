@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document/scene.h"
 #include "app/scene_file_io_impl.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 #include "scene/real_object.h"
 

@@ -3,16 +3,16 @@
 #include "app/grid_snap_dialog.h"
 #include "app/main_commands.h"
 #include "app/manipulator_settings_dialog.h"
+#include "app/show_objects_dialog.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "views/scene_views.h"
 #include "document/settings.h"
-#include "app/show_objects_dialog.h"
 #include "document/state.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
 #include "views/picking.h"
+#include "views/scene_views.h"
 #include "views/viewport_table.h"
 
 namespace tav {

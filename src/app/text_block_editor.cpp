@@ -1,9 +1,9 @@
 #include "app/text_block_editor.h"
 
+#include "app/text_block_editor_dialog.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"
-#include "app/text_block_editor_dialog.h"
 #include "document/work_space.h"
 #include "platform/window.h"
 

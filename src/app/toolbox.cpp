@@ -1,8 +1,8 @@
 #include "app/toolbox.h"
 
+#include "app/toolbox_templates.h"
 #include "document/program_records.h"
 #include "document/state.h"
-#include "app/toolbox_templates.h"
 #include "platform/registered_messages.h"
 #include "platform/tool_windows.h"
 

@@ -321,8 +321,8 @@ int RenderSceneCommand(Scene &scene, const RenderOptions &options,
   bool namesSceneText = false;
   for (const std::string &line : run.problems) {
     err << "povray: " << line << '\n';
-    namesSceneText = namesSceneText ||
-                     line.find(kRenderedSceneName) != std::string::npos;
+    namesSceneText =
+        namesSceneText || line.find(kRenderedSceneName) != std::string::npos;
   }
   // The text POV-Ray read lives in a directory that is gone by now.
   if (namesSceneText)

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "export/export_notes.h"
 #include "document/renderer_index.h"
+#include "export/export_notes.h"
 
 namespace tav {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "document/renderer_index.h"
 #include "export/export_notes.h"
 #include "export/pov_support.h"
-#include "document/renderer_index.h"
 #include "platform/file_dialog.h"
 #include "platform/window.h"
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
+#include "document/state.h"
 #include "hierarchy/hierarchy_lines.h"
 #include "hierarchy/hierarchy_selection.h"
-#include "views/object_properties.h"
-#include "document/state.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
+#include "views/object_properties.h"
 
 namespace tav {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene_change.h"
 #include "document/state.h"
@@ -14,6 +13,7 @@
 #include "platform/drawing_window.h"
 #include "platform/registered_messages.h"
 #include "scene/real_object.h"
+#include "views/object_properties.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 

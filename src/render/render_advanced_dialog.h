@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/entry_fields_dialog.h"
 #include "export/render_dialog_logic.h"
 #include "platform/dialog.h"
+#include "platform/entry_fields_dialog.h"
 
 namespace tav {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "export/render_command.h"
 #include "document/renderer_index.h"
+#include "export/render_command.h"
 #include "platform/window.h"
 
 namespace tav {

@@ -10,13 +10,13 @@
 #include "platform/device_context.h"
 #include "platform/message_box.h"
 #include "representation/bbox_edge_rep.h"
+#include "representation/canvas.h"
 #include "representation/edge_container.h"
 #include "representation/polyhedral_container.h"
 #include "scene/control_factory.h"
 #include "scene/object_control.h"
 #include "scene/real_object.h"
 #include "scene/scene_context.h"
-#include "representation/canvas.h"
 
 namespace tav {
 

@@ -2,11 +2,11 @@
 
 #include "document/program_records.h"
 #include "document/scene_change.h"
-#include "views/scene_views.h"
 #include "document/state.h"
 #include "platform/registered_messages.h"
 #include "scene/object_selection.h"
 #include "views/picking.h"
+#include "views/scene_views.h"
 #include "views/viewport_table.h"
 
 namespace tav {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/message_box.h"
+#include "platform/printer_device_context.h"
 #include "scene/object_selection.h"
 #include "views/draw_scene.h"
-#include "platform/printer_device_context.h"
 #include "views/viewport.h"
 
 namespace tav {

@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include "geometry/dyn_array.h"
-#include "scene/pick_collector.h"
 #include "representation/canvas.h"
 #include "representation/detail_level.h"
+#include "scene/pick_collector.h"
 
 namespace tav {
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/group_moves.h"
-#include "views/special_lists.h"
 #include "modify_fixture.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
@@ -9,6 +8,7 @@
 #include "scene/object_cast.h"
 #include "scene/omni_light.h"
 #include "scene/solid_union.h"
+#include "views/special_lists.h"
 
 namespace tav {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "app/scene_file_io.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "app/scene_file_io.h"
 #include "persistence/scene_file.h"
 #include "scene/composite.h"
 #include "scene/world.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/text_block_editor.h"
 #include "document/program_records.h"
 #include "document/state.h"
-#include "app/text_block_editor.h"
 #include "document/work_space.h"
 #include "views/scoped_records_without_views.h"
 

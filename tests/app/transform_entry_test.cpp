@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "document/program_records.h"
 #include "app/transform_entry.h"
+#include "document/program_records.h"
 #include "geometry/angles.h"
 #include "geometry/transform_components.h"
 #include "scene/composite.h"

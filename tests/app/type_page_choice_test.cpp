@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "document/program_records.h"
 #include "app/type_page_choice.h"
+#include "document/program_records.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"
 #include "scene/camera.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "hierarchy/hierarchy_lines.h"
-#include "hierarchy/hierarchy_marks.h"
-#include "hierarchy/hierarchy_selection.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"
+#include "hierarchy/hierarchy_lines.h"
+#include "hierarchy/hierarchy_marks.h"
+#include "hierarchy/hierarchy_selection.h"
 #include "scene/camera.h"
 #include "scene/composite.h"
 #include "scene/object_selection.h"

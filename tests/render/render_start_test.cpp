@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "render/render_start.h"
 #include "platform/message_box.h"
 #include "platform/program_start.h"
+#include "render/render_start.h"
 
 namespace tav {
 namespace {

@@ -8,8 +8,8 @@
 #include "representation/b_rep_connectionlist_wire.h"
 #include "representation/b_rep_parametric_surface.h"
 #include "representation/b_rep_parametric_wire.h"
-#include "representation/test_canvases.h"
 #include "representation/detail_level.h"
+#include "representation/test_canvases.h"
 
 namespace tav {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "geometry/matrix4.h"
-#include "representation/grid_surface.h"
 #include "representation/canvas.h"
+#include "representation/grid_surface.h"
 
 namespace tav::test {
 

@@ -7,12 +7,12 @@
 
 #include "geometry/dyn_array.h"
 #include "geometry/matrix4.h"
+#include "representation/canvas.h"
 #include "scene/group.h"
 #include "scene/light.h"
 #include "scene/pick_collector.h"
 #include "scene/solid.h"
 #include "support/object_list.h"
-#include "representation/canvas.h"
 
 namespace tav::test {
 

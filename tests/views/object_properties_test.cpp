@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "views/scene_views.h"
 #include "document/state.h"
 #include "representation/b_rep.h"
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
 #include "scene/torus.h"
 #include "scene/world.h"
+#include "views/object_properties.h"
+#include "views/scene_views.h"
 #include "views/scoped_records_without_views.h"
 
 namespace tav {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/printer_device_context.h"
 #include "platform/recording_device_context.h"
 #include "platform/wmf_svg.h"
 #include "scene/object_selection.h"
@@ -22,7 +23,6 @@
 #include "views/hidden_surface.h"
 #include "views/parallel_views.h"
 #include "views/print_view.h"
-#include "platform/printer_device_context.h"
 #include "views/test_shapes.h"
 #include "views/view_fixture.h"
 

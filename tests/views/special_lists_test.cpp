@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "document/scene.h"
-#include "views/special_lists.h"
 #include "platform/drawing_window.h"
 #include "platform/registered_messages.h"
 #include "scene/camera.h"
@@ -14,6 +13,7 @@
 #include "scene/solid_union.h"
 #include "scene/spot_light.h"
 #include "scene/world.h"
+#include "views/special_lists.h"
 #include "views/viewport_table.h"
 
 namespace tav {

@@ -6,18 +6,18 @@
 #include <memory>
 
 #include "app/help_topics.h"
-#include "document/program_directories.h"
-#include "document/program_records.h"
-#include "render/render_start.h"
 #include "app/texture_preview_pane.h"
 #include "app/ui/help_window.h"
 #include "app/ui/main_window.h"
-#include "render/ui/render_window.h"
 #include "app/ui/single_instance.h"
 #include "app/ui/texture_preview.h"
 #include "app/window_classes.h"
+#include "document/program_directories.h"
+#include "document/program_records.h"
 #include "platform/help.h"
 #include "platform/qt/qt_platform.h"
+#include "render/render_start.h"
+#include "render/ui/render_window.h"
 #include "views/viewport_table.h"
 
 namespace tav {

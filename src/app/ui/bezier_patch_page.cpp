@@ -1,7 +1,7 @@
 // "SxBezierPatch": the renderer's settings of a Bezier patch.
 
-#include "document/property_numbers.h"
 #include "app/ui/type_page.h"
+#include "document/property_numbers.h"
 #include "scene/bezier_patch.h"
 #include "scene/object_cast.h"
 

@@ -1,7 +1,7 @@
 // "SxCamera": the focus of a camera.
 
-#include "document/property_numbers.h"
 #include "app/ui/type_page.h"
+#include "document/property_numbers.h"
 #include "scene/camera.h"
 
 namespace tav {

@@ -1,7 +1,7 @@
 // "SxEvaluate": the evaluated display of CSG groups and trimmed surfaces.
 
-#include "document/state.h"
 #include "app/ui/type_page.h"
+#include "document/state.h"
 #include "representation/eval_info.h"
 #include "scene/has_texture.h"
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "app/message_bar_texts.h"
-#include "document/program_records.h"
 #include "app/prompt_strings.h"
+#include "document/program_records.h"
 #include "document/state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shade_line.h"

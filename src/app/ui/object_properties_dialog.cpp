@@ -1,20 +1,20 @@
 #include "app/ui/object_properties_dialog.h"
 
-#include "views/object_properties.h"
-#include "document/program_records.h"
-#include "views/scene_views.h"
-#include "document/state.h"
 #include "app/text_block_editor.h"
 #include "app/ui/comments_dialog.h"
 #include "app/ui/object_detail_dialog.h"
 #include "app/ui/representation_dialog.h"
 #include "app/ui/type_page.h"
+#include "document/program_records.h"
+#include "document/state.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/registered_messages.h"
 #include "scene/has_texture.h"
 #include "scene/object_cast.h"
 #include "scene/spot_light.h"
+#include "views/object_properties.h"
+#include "views/scene_views.h"
 
 namespace tav {
 namespace {

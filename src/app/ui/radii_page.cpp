@@ -1,8 +1,8 @@
 // "SxTorus": the two radii of a torus, cone or disc.
 
+#include "app/ui/type_page.h"
 #include "document/property_numbers.h"
 #include "document/state.h"
-#include "app/ui/type_page.h"
 #include "scene/cone.h"
 #include "scene/disc.h"
 #include "scene/object_cast.h"

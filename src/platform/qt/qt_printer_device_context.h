@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/printer_device_context.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/safe_write.h"
-#include "platform/printer_device_context.h"
 
 class QBuffer;
 class QPagedPaintDevice;

@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "render/render_start.h"
 #include "export/pov_status.h"
 #include "platform/qt/widget_window.h"
+#include "render/render_start.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -6,9 +6,9 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
-#include "views/scene_views.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
+#include "views/scene_views.h"
 #include "views/ui/selection_hotspots.h"
 #include "views/ui/viewing_area_scene_views.h"
 #include "views/ui/viewport_frame.h"

@@ -1,12 +1,12 @@
 #include "views/ui/viewing_area_scene_views.h"
 
 #include "document/program_records.h"
-#include "views/special_lists.h"
 #include "platform/drawing_window.h"
 #include "scene/camera.h"
 #include "scene/object_selection.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
+#include "views/special_lists.h"
 #include "views/viewport.h"
 #include "views/viewport_table.h"
 

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "views/object_properties.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/settings.h"
@@ -19,6 +18,7 @@
 #include "platform/window_class.h"
 #include "scene/world.h"
 #include "views/draw_scene.h"
+#include "views/object_properties.h"
 #include "views/ui/selection_hotspots.h"
 #include "views/ui/viewport_window_menu.h"
 #include "views/view_inputs.h"

@@ -7,9 +7,9 @@
 
 #include "app/directories_dialog.h"
 #include "app/main_menu.h"
+#include "app/ui/main_window.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "app/ui/main_window.h"
 #include "document/work_space.h"
 #include "export/render_command.h"
 #include "platform/file_dialog.h"

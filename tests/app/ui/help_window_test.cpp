@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/help_topics.h"
-#include "document/program_directories.h"
 #include "app/ui/help_window.h"
+#include "document/program_directories.h"
 #include "platform/help.h"
 
 namespace tav {

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "hierarchy/hierarchy_view.h"
 #include "app/main_menu.h"
-#include "views/object_properties.h"
+#include "app/ui/main_window.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"
-#include "app/ui/main_window.h"
+#include "hierarchy/hierarchy_view.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
 #include "scene/composite.h"
@@ -19,6 +18,7 @@
 #include "scene/sphere.h"
 #include "scene/world.h"
 #include "shown_dialog.h"
+#include "views/object_properties.h"
 #include "views/scoped_records_without_views.h"
 
 namespace tav {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "document/program_records.h"
-#include "document/scene.h"
 #include "app/ui/main_window.h"
 #include "app/ui/texture_preview.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "export/texture_preview_scene.h"
 #include "persistence/scene_file.h"
 #include "platform/file_dialog.h"

@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "views/object_properties.h"
+#include "app/ui/main_window.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"
-#include "app/ui/main_window.h"
 #include "platform/message_box.h"
 #include "scene/object_selection.h"
 #include "scene/sphere.h"
 #include "scene/world.h"
+#include "views/object_properties.h"
 #include "views/scoped_records_without_views.h"
 
 namespace tav {

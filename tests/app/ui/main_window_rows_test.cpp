@@ -14,11 +14,11 @@
 
 #include "app/main_commands.h"
 #include "app/main_menu.h"
+#include "app/ui/main_window.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/scene_change.h"
 #include "document/state.h"
-#include "app/ui/main_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"

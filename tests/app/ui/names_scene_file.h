@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "document/scene.h"
 #include "app/scene_file_io.h"
+#include "document/scene.h"
 #include "scene/composite.h"
 #include "scene/world.h"
 

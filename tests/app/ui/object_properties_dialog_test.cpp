@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "views/object_properties.h"
-#include "document/program_records.h"
-#include "document/scene.h"
-#include "views/scene_views.h"
-#include "document/state.h"
 #include "app/text_block_editor.h"
 #include "app/transform_entry.h"
 #include "app/ui/object_properties_dialog.h"
 #include "app/ui/representation_dialog.h"
 #include "app/ui/type_page.h"
+#include "document/program_records.h"
+#include "document/scene.h"
+#include "document/state.h"
 #include "export/object_writers.h"
 #include "geometry/angles.h"
 #include "geometry/transform_components.h"
@@ -40,6 +38,8 @@
 #include "scene/torus.h"
 #include "scene/world.h"
 #include "shown_dialog.h"
+#include "views/object_properties.h"
+#include "views/scene_views.h"
 #include "views/scoped_records_without_views.h"
 
 namespace tav {

@@ -13,10 +13,7 @@
 #include <string>
 
 #include "document/program_records.h"
-#include "render/render_dialog.h"
-#include "render/render_start.h"
 #include "document/scene.h"
-#include "render/ui/render_window.h"
 #include "document/work_space.h"
 #include "export/export_commands.h"
 #include "export/texture_preview_scene.h"
@@ -24,6 +21,9 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/template_dialog.h"
+#include "render/render_dialog.h"
+#include "render/render_start.h"
+#include "render/ui/render_window.h"
 #include "shown_dialog.h"
 #include "support/temp_environment.h"
 #include "views/scoped_records_without_views.h"

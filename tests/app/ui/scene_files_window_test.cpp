@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/main_menu.h"
-#include "document/program_records.h"
-#include "document/scene.h"
 #include "app/scene_file_io.h"
 #include "app/scene_file_io_impl.h"
 #include "app/ui/main_window.h"
+#include "document/program_records.h"
+#include "document/scene.h"
 #include "persistence/scene_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

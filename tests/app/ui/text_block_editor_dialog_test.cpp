@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/edit_string_dialog.h"
+#include "app/text_block_editor.h"
+#include "app/text_block_editor_dialog.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/state.h"
-#include "app/text_block_editor.h"
-#include "app/text_block_editor_dialog.h"
 #include "document/work_space.h"
 #include "export/include_directory_fixture.h"
 #include "platform/dialog.h"

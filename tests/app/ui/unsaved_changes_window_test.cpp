@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "document/program_records.h"
 #include "app/recent_scenes.h"
+#include "app/scene_file_io.h"
+#include "app/ui/main_window.h"
+#include "document/program_records.h"
 #include "document/scene.h"
 #include "document/scene_change.h"
-#include "app/scene_file_io.h"
 #include "document/state.h"
-#include "app/ui/main_window.h"
 #include "names_scene_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "views/object_properties.h"
-#include "views/special_lists.h"
 #include "manipulation/ui/manipulator_window_fixture.h"
 #include "scene/bezier_patch.h"
 #include "scene/camera.h"
+#include "views/object_properties.h"
+#include "views/special_lists.h"
 #include "views/ui/viewport_window_menu.h"
 
 namespace tav::test {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/window_classes.h"
 #include "document/program_records.h"
 #include "document/scene.h"
 #include "document/settings.h"
 #include "document/state.h"
-#include "app/window_classes.h"
 #include "geometry/vector3.h"
 #include "platform/cursor.h"
 #include "platform/registered_messages.h"

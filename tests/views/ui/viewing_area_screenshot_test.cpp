@@ -10,11 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/window_classes.h"
 #include "document/program_records.h"
 #include "document/scene.h"
-#include "views/scoped_records_without_views.h"
-#include "views/special_lists.h"
-#include "app/window_classes.h"
 #include "scene/bezier_patch.h"
 #include "scene/box.h"
 #include "scene/camera.h"
@@ -35,6 +33,8 @@
 #include "scene/spot_light.h"
 #include "scene/torus.h"
 #include "scene/world.h"
+#include "views/scoped_records_without_views.h"
+#include "views/special_lists.h"
 #include "views/ui/viewing_area.h"
 #include "views/ui/viewing_area_snapshot.h"
 #include "views/ui/viewport_window.h"

@@ -2,9 +2,9 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-#include "views/scene_views.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/window_class.h"
+#include "views/scene_views.h"
 #include "views/ui/viewing_area_fixture.h"
 #include "views/ui/viewing_area_scene_views.h"
 #include "views/ui/viewport_window_menu.h"

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "views/special_lists.h"
 #include "document/work_space.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/printer_device_context.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/recording_device_context.h"
 #include "platform/safe_write.h"
@@ -18,7 +18,7 @@
 #include "scene/object_selection.h"
 #include "scene/spot_light.h"
 #include "support/temp_environment.h"
-#include "platform/printer_device_context.h"
+#include "views/special_lists.h"
 #include "views/ui/print_output.h"
 #include "views/ui/viewing_area_fixture.h"
 #include "views/ui/viewport_window_menu.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "views/object_properties.h"
 #include "scene/box.h"
 #include "scene/object_selection.h"
+#include "views/object_properties.h"
 #include "views/ui/viewing_area_fixture.h"
 
 namespace tav::test {

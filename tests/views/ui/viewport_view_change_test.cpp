@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "views/special_lists.h"
 #include "scene/camera.h"
+#include "views/special_lists.h"
 #include "views/ui/view_change_arithmetic.h"
 #include "views/ui/viewing_area_fixture.h"
 #include "views/ui/viewport_window_menu.h"

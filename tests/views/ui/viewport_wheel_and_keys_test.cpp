@@ -10,10 +10,10 @@
 
 #include "app/scene_file_io.h"
 #include "app/scene_file_io_impl.h"
-#include "views/special_lists.h"
 #include "scene/box.h"
 #include "scene/camera.h"
 #include "views/perspective.h"
+#include "views/special_lists.h"
 #include "views/ui/viewing_area_fixture.h"
 #include "views/ui/viewport_window_menu.h"
 #include "views/view_fit.h"
