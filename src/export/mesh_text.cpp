@@ -148,10 +148,12 @@ TrianglesWithArea::TrianglesWithArea(std::ostream &out, const Polyhedral &mesh)
   if (texts_.HasNonFinite())
     NoteNonFiniteNumber(out);
   ForEachWhole(lists_, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    if (Kept(a, b, c))
+    if (Kept(a, b, c)) {
       ++census_.withArea;
-    else
+      kept_.insert(kept_.end(), {a, b, c});
+    } else {
       ++census_.withoutArea;
+    }
   });
 }
 
@@ -166,6 +168,57 @@ void TrianglesWithArea::Write(std::ostream &out, std::string_view lead) const {
                  [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
                    return Kept(a, b, c);
                  });
+}
+
+void TrianglesWithArea::WriteVertexLines(std::ostream &out,
+                                         std::string_view indent) const {
+  TriangleText text(out);
+  const std::size_t count = texts_.Count();
+  for (std::size_t i = 0; i < count; ++i) {
+    char *p = text.Reserve();
+    p = TriangleText::Put(p, indent);
+    p = texts_.Put(p, static_cast<std::uint32_t>(i));
+    p = TriangleText::Put(p, i + 1 < count ? ",\n" : "\n");
+    text.Commit(p);
+  }
+}
+
+void TrianglesWithArea::WriteFaceLines(std::ostream &out,
+                                       std::string_view indent) const {
+  TriangleText text(out);
+  for (std::size_t i = 0; i < kept_.size(); i += 3) {
+    char *p = text.Reserve();
+    p = TriangleText::Put(p, indent);
+    p = TriangleText::Put(p, "< ");
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (k != 0)
+        p = TriangleText::Put(p, ", ");
+      p = std::to_chars(p, p + 16, kept_[i + k]).ptr;
+    }
+    p = TriangleText::Put(p, i + 3 < kept_.size() ? " >,\n" : " >\n");
+    text.Commit(p);
+  }
+}
+
+std::uint64_t TrianglesWithArea::Fingerprint() const {
+  // FNV-1a over the vertex texts and the kept vertex numbers.
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto add = [&](unsigned char byte) {
+    hash = (hash ^ byte) * 1099511628211ull;
+  };
+  for (const char ch : texts_.Joined())
+    add(static_cast<unsigned char>(ch));
+  for (const std::uint32_t vertex : kept_) {
+    for (int shift = 0; shift < 32; shift += 8)
+      add(static_cast<unsigned char>(vertex >> shift));
+  }
+  return hash;
+}
+
+bool TrianglesWithArea::SameIndexedForm(const TrianglesWithArea &other) const {
+  // The joined texts alone could split alike into other vertices.
+  return texts_.Count() == other.texts_.Count() &&
+         texts_.Joined() == other.texts_.Joined() && kept_ == other.kept_;
 }
 
 } // namespace tav

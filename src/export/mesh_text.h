@@ -63,6 +63,9 @@ public:
 
   // Whether a coordinate is not finite (and written as 0).
   bool HasNonFinite() const { return nonFinite_; }
+  std::size_t Count() const { return starts_.size() - 1; }
+  // Every vector form one after the other.
+  std::string_view Joined() const { return text_; }
 
   char *Put(char *p, std::uint32_t vertex) const {
     const std::size_t start = starts_[vertex];
@@ -145,6 +148,17 @@ public:
   // alone.
   void Write(std::ostream &out, std::string_view lead) const;
 
+  // The indexed form (POV-Ray's mesh2): every vertex's vector form, and
+  // the vertex numbers of every triangle with an area, each item on a line
+  // of its own after indent, separated by commas.
+  std::size_t VertexCount() const { return texts_.Count(); }
+  void WriteVertexLines(std::ostream &out, std::string_view indent) const;
+  void WriteFaceLines(std::ostream &out, std::string_view indent) const;
+
+  // A hash of the indexed form, and whether two meshes have the same one.
+  std::uint64_t Fingerprint() const;
+  bool SameIndexedForm(const TrianglesWithArea &other) const;
+
 private:
   bool Kept(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
 
@@ -152,6 +166,8 @@ private:
   VertexTexts texts_;
   std::vector<WrittenPoint> corners_;
   TriangleCensus census_;
+  // The vertex numbers of the triangles with an area, three by three.
+  std::vector<std::uint32_t> kept_;
 };
 
 } // namespace tav

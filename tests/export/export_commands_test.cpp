@@ -18,6 +18,7 @@
 #include "document/renderer_table.h"
 #include "document/scene.h"
 #include "export/export_commands.h"
+#include "export/pov/pov_scene.h"
 #include "export/pov_support.h"
 #include "export/render_command.h"
 #include "geometry/dyn_array.h"
@@ -29,11 +30,14 @@
 #include "platform/user_directories.h"
 #include "scene/box.h"
 #include "scene/camera.h"
+#include "scene/composite.h"
 #include "scene/custom.h"
 #include "scene/height_field.h"
 #include "scene/object_cast.h"
 #include "scene/omni_light.h"
+#include "scene/polyhedral.h"
 #include "scene/polynomial.h"
+#include "scene/sphere.h"
 #include "scene/world.h"
 #include "support/temp_environment.h"
 #include "views/camera_view.h"
@@ -466,6 +470,30 @@ TEST_F(PovRenderTest, TheGoldenSceneRendersWithoutParseProblems) {
   const Rgb corner = PixelOf(tga, 1, 1);
   EXPECT_NEAR(corner.r, corner.g, 8);
   EXPECT_NEAR(corner.g, corner.b, 8);
+}
+
+// Meshes declared once and used at the top and inside a group, beside the
+// golden scene's meshes of one triangle and of three: POV-Ray reads them
+// without a warning.
+TEST_F(PovRenderTest, DeclaredMeshesRenderWithoutParseProblems) {
+  const char *tent = "6 0 6  8 0 6  7 1.5 7\n8 0 6  8 0 8  7 1.5 7\n";
+  std::istringstream first(tent), second(tent);
+  scene_->World().Link(new Polyhedral(first, "tent.tri", "Tent A"));
+  auto *group = new Composite;
+  group->Link(new Polyhedral(second, "tent.tri", "Tent B"));
+  group->Link(new Sphere);
+  scene_->World().Link(group);
+  std::ostringstream text;
+  WritePOVScene(text, *scene_, PovLanguage{"3.7"});
+  ASSERT_NE(text.str().find("#declare TAV_Mesh_3 ="), std::string::npos)
+      << text.str();
+
+  const PovRun run = Render(root_ / "meshes.png");
+  ASSERT_TRUE(run.error.empty()) << run.error;
+  EXPECT_EQ(run.exitStatus, 0) << run.log;
+  EXPECT_TRUE(run.rendered) << run.log;
+  EXPECT_TRUE(run.problems.empty()) << run.log;
+  EXPECT_EQ(run.log.find("Warning"), run.log.find("Warning Stream")) << run.log;
 }
 
 TEST_F(PovRenderTest, TheClassicHeaderRendersToo) {

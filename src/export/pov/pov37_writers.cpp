@@ -11,6 +11,7 @@
 #include "export/object_export.h"
 #include "export/object_text.h"
 #include "export/object_writers.h"
+#include "export/pov/pov_mesh_declarations.h"
 #include "export/pov/pov_text_mode.h"
 #include "geometry/transform_components.h"
 #include "scene/blob.h"
@@ -104,8 +105,29 @@ std::size_t CountWritten(const ObjectWriters &format, std::ostream &out,
   return count;
 }
 
-// A triangle list alone, or the single triangle without the union around
-// it.
+// POV-Ray's indexed mesh: "mesh2 { vertex_vectors { } face_indices { } }"
+// after indent, its lines after "\n".
+void WriteMesh2(std::ostream &out, const TrianglesWithArea &triangles,
+                std::string_view indent) {
+  const std::string inner = std::string(indent) + "   ";
+  const std::string items = inner + "   ";
+  out << indent << "mesh2\n" << indent << "{\n";
+  out << inner << "vertex_vectors\n" << inner << "{\n" << items;
+  WriteUnsigned(out, triangles.VertexCount());
+  out << ",\n";
+  triangles.WriteVertexLines(out, items);
+  out << inner << "}\n";
+  // Smooth meshes add their normal_vectors here, before the faces.
+  out << inner << "face_indices\n" << inner << "{\n" << items;
+  WriteUnsigned(out, triangles.Census().withArea);
+  out << ",\n";
+  triangles.WriteFaceLines(out, items);
+  out << inner << "}\n" << indent << '}';
+}
+
+// The mesh is declared once per file at its top level (pov_scene.cpp) and
+// used by its name; two meshes of the same triangles share it. Outside a
+// scene file the mesh is written where it is used.
 void WriteMesh(std::ostream &out, Polyhedral &mesh,
                std::string_view inheritedTexture) {
   WriteObjectHeader(out, mesh);
@@ -119,13 +141,20 @@ void WriteMesh(std::ostream &out, Polyhedral &mesh,
     out << '\n';
     return;
   }
-  out << "\nobject\n{\n";
-  if (census.withArea == 1) {
-    triangles.Write(out, "   triangle { ");
+  PovMeshDeclarations *declarations = MeshDeclarationsOf(out);
+  if (declarations == nullptr) {
+    out << "\nobject\n{\n";
+    WriteMesh2(out, triangles, "   ");
   } else {
-    out << "   union\n   {";
-    triangles.Write(out, "\n      triangle { ");
-    out << "\n   }";
+    const PovMeshDeclarations::Use use = declarations->Find(mesh, triangles);
+    if (use.declare) {
+      std::ostream *hoist = declarations->Hoist();
+      std::ostream &target = hoist != nullptr ? *hoist : out;
+      target << "\n#declare " << use.name << " =\n";
+      WriteMesh2(target, triangles, "");
+      target << '\n';
+    }
+    out << "\nobject\n{\n   " << use.name;
   }
   WriteTextureLine(out, mesh, inheritedTexture);
   out << "}\n";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <ostream>
+#include <streambuf>
 #include <system_error>
 
 #include "document/renderer_info.h"
@@ -13,6 +14,7 @@
 #include "export/number_forms.h"
 #include "export/object_export.h"
 #include "export/object_writers.h"
+#include "export/pov/pov_mesh_declarations.h"
 #include "export/pov/pov_scene.h"
 #include "export/pov/pov_text_mode.h"
 #include "export/pov/pov_writers.h"
@@ -35,6 +37,29 @@ void WritePOVCamera(std::ostream &out, const Camera &camera) {
          "\n   location  < 0, 0, 0   >";
   WriteTransform(out, camera);
   out << "}\n";
+}
+
+// Takes text and keeps none of it.
+class DiscardBuffer : public std::streambuf {
+protected:
+  int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
+  std::streamsize xsputn(const char *, std::streamsize count) override {
+    return count;
+  }
+};
+
+// Walks the objects once without their text, so that each mesh they write
+// is declared at the top level of the file before the first object that
+// uses it. The walk's stream has no export notes: those come with the text.
+void DeclareMeshes(std::ostream &out, Scene &scene, const PovLanguage &language,
+                   PovMeshDeclarations &declarations) {
+  DiscardBuffer discard;
+  std::ostream walk(&discard);
+  const ScopedPovLanguage objects(walk, language);
+  const ScopedPovMeshDeclarations declared(walk, declarations);
+  declarations.SetHoist(&out);
+  PovWritersFor(walk).Write(walk, scene.World(), {});
+  declarations.SetHoist(nullptr);
 }
 
 bool MakeDirectory(const std::string &directory) {
@@ -77,6 +102,10 @@ void WritePOVScene(std::ostream &out, Scene &scene,
   out << '\n';
   if (const Camera *camera = ExportedCamera(scene))
     WritePOVCamera(out, *camera);
+  PovMeshDeclarations meshes;
+  const ScopedPovMeshDeclarations declared(out, meshes);
+  if (!language.Classic())
+    DeclareMeshes(out, scene, language, meshes);
   PovWritersFor(out).Write(out, scene.World(), {});
 }
 

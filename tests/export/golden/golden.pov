@@ -26,6 +26,52 @@ camera
    translate < 0, 4, -18 >
 }
 
+#declare TAV_Mesh_1 =
+mesh2
+{
+   vertex_vectors
+   {
+      5,
+      < 6, 0, 6 >,
+      < 8, 0, 6 >,
+      < 7, 1.5, 7 >,
+      < 8, 0, 8 >,
+      < 6, 0, 8 >
+   }
+   face_indices
+   {
+      3,
+      < 0, 1, 2 >,
+      < 1, 3, 2 >,
+      < 3, 4, 2 >
+   }
+}
+
+#declare TAV_Mesh_2 =
+mesh2
+{
+   vertex_vectors
+   {
+      11,
+      < 4, 8, 10 >,
+      < 6, 8, 10 >,
+      < 5, 9.5, 10 >,
+      < 0, 8, 10 >,
+      < 1, 8, 10 >,
+      < 2, 8, 10 >,
+      < 3, 8, 10 >,
+      < 4, 9, 10 >,
+      < 12345, 8, 10 >,
+      < 12345, 8, 10 >,
+      < 12345, 8.5, 10 >
+   }
+   face_indices
+   {
+      1,
+      < 0, 1, 2 >
+   }
+}
+
 // Object type: Sphere
 // Name: Ball
 /*
@@ -192,12 +238,7 @@ object
 // Name: Tent
 object
 {
-   union
-   {
-      triangle { < 6, 0, 6 >, < 8, 0, 6 >, < 7, 1.5, 7 > }
-      triangle { < 8, 0, 6 >, < 8, 0, 8 >, < 7, 1.5, 7 > }
-      triangle { < 8, 0, 8 >, < 6, 0, 8 >, < 7, 1.5, 7 > }
-   }
+   TAV_Mesh_1
    texture { shiny_red }
 }
 
@@ -488,7 +529,7 @@ object
 // Degenerate triangles left out: 3
 object
 {
-   triangle { < 4, 8, 10 >, < 6, 8, 10 >, < 5, 9.5, 10 > }
+   TAV_Mesh_2
    texture { shiny_red }
 }
 

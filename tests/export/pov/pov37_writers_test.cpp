@@ -240,15 +240,21 @@ TEST_F(PovObjectTextTest, AMeshLeavesOutTheTrianglesWithoutAnArea) {
                                          "0 0 0  1 0 0  2 0 0\n"
                                          "1 0 0  1 1 0  0 1 0\n"));
   const std::string text = Pov(*two, "Gold");
+  // Outside a scene file the mesh is written where it is used.
   EXPECT_TRUE(Holds(text, "\n// Name: Mesh\n// Degenerate triangles left "
-                          "out: 1\nobject\n{\n   union\n   {"))
+                          "out: 1\nobject\n{\n   mesh2\n   {\n"))
       << text;
-  EXPECT_EQ(CountOf(text, "triangle {"), 2u);
+  EXPECT_TRUE(Holds(text, "      face_indices\n      {\n         2,\n"
+                          "         < 0, 1, 2 >,\n         < 1, 4, 2 >\n"
+                          "      }\n   }\n   texture { Gold }\n}\n"))
+      << text;
+  EXPECT_EQ(CountOf(text, "triangle {"), 0u);
 
-  // One triangle is written without a union around it, none not at all.
+  // One triangle is a mesh too, none is not written at all.
   std::unique_ptr<Polyhedral> one(MeshOf("0 0 0  1 0 0  0 1 0\n"));
-  EXPECT_TRUE(Holds(Pov(*one), "{\n   triangle { < 0, 0, 0 >, < 1, 0, 0 >, "
-                               "< 0, 1, 0 > }\n   texture {  }\n}\n"))
+  EXPECT_TRUE(Holds(Pov(*one), "      vertex_vectors\n      {\n         3,\n"
+                               "         < 0, 0, 0 >,\n         < 1, 0, 0 >,\n"
+                               "         < 0, 1, 0 >\n      }\n"))
       << Pov(*one);
   std::unique_ptr<Polyhedral> none(MeshOf("0 0 0  0 0 0  1 1 1\n"));
   EXPECT_EQ(Pov(*none), "\n// Object type: Polyhedral\n// Name: Mesh\n"
