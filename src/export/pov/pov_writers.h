@@ -27,8 +27,10 @@ std::vector<const ObjectWriters *> PovWriterTables();
 // - a group or mesh that writes one object writes it alone in
 //   "object { }", one that writes none writes only its comment header, as
 //   POV-Ray warns of CSG with fewer than two objects;
-// - triangles without an area as written are left out, and counted in a
-//   comment line of their mesh, as POV-Ray warns of them.
+// - a mesh is a mesh2 that the scene file declares once at its top level
+//   (pov_mesh_declarations.h) and its object uses by name; triangles
+//   without an area as written are left out, and counted in a comment line
+//   of their mesh, as POV-Ray warns of them.
 // Everything else is the classic text.
 
 // "\n\n   scale ...\n   rotate ...\n   translate ...\n" as the classic text
