@@ -59,6 +59,10 @@ TEST(PovMeshDeclarationTest, EqualMeshesShareOneDeclarationBeforeAnyObject) {
   ScopedProgramRecords records;
   Scene scene;
   AddMeshes(scene.World());
+  // A hidden mesh is not written, so not declared either.
+  Polyhedral *hidden = MeshOf("0 0 5  1 0 5  0 1 5\n", "Hidden");
+  hidden->SetHidden(true);
+  scene.World().Link(hidden);
   const std::string text = Pov37Text(scene);
 
   EXPECT_EQ(CountOf(text, "#declare "), 2u) << text;
