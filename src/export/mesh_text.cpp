@@ -216,7 +216,6 @@ std::uint64_t TrianglesWithArea::Fingerprint() const {
 }
 
 bool TrianglesWithArea::SameIndexedForm(const TrianglesWithArea &other) const {
-  // The joined texts alone could split alike into other vertices.
   return texts_.Count() == other.texts_.Count() &&
          texts_.Joined() == other.texts_.Joined() && kept_ == other.kept_;
 }
