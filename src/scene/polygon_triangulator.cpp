@@ -57,10 +57,17 @@ void TriangulatePolygon(std::span<const Vector3> points,
   std::vector<std::size_t> left(n);
   for (std::size_t i = 0; i < n; ++i)
     left[i] = i;
-  while (left.size() > 3) {
+  // The search goes on from the last ear: its neighbours are the likeliest
+  // next ears, which keeps the usual polygon near linear in its ears.
+  std::size_t from = 0;
+  // A hostile polygon can make every search long: past this many corner
+  // tests the rest is cut as a fan, so no face takes more than moments.
+  std::uint64_t budget = std::uint64_t{1} << 27;
+  while (left.size() > 3 && budget > 0) {
     const std::size_t m = left.size();
     bool clipped = false;
-    for (std::size_t i = 0; i < m && !clipped; ++i) {
+    for (std::size_t step = 0; step < m && !clipped; ++step) {
+      const std::size_t i = (from + step) % m;
       const std::size_t ia = left[(i + m - 1) % m], ib = left[i],
                         ic = left[(i + 1) % m];
       const Point2 &a = flat[ia], &b = flat[ib], &c = flat[ic];
@@ -73,10 +80,12 @@ void TriangulatePolygon(std::span<const Vector3> points,
           continue;
         empty = !InTriangle(flat[j], a, b, c);
       }
+      budget = budget > m ? budget - m : 0;
       if (!empty)
         continue;
       out.insert(out.end(), {corners[ia], corners[ib], corners[ic]});
       left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+      from = i == 0 ? 0 : i - 1;
       clipped = true;
     }
     if (!clipped)
