@@ -3,11 +3,15 @@
 //             every class, and one scene per top-level object of the
 //             sample, so that each record starts small;
 //   mesh/     small triangle files in the number forms the reader takes;
+//   obj/      small OBJ files: groups, negative indices, polygons;
+//   stl/      small STL files, text with several solids and binary;
 //   include/  small include files of every renderer, each behind the byte
 //             that chooses its renderer and category (renderer + 4 x
 //             category), and the program's own include file.
 //   seed_corpus DIRECTORY
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +44,40 @@ constexpr std::string_view kMeshes[] = {
     "0 0 0 1 0 0 0 1 0\n0 0 0 1 0 0 0 1 0\n0 0 0 1 0 0 0 0 1",
     "3e38 -3.4e38 1e-45 3.4e38 3e38 -1e-38 1 2 3\n",
 };
+
+constexpr std::string_view kObjs[] = {
+    "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n",
+    "# groups\nmtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvn 0 0 1\n"
+    "o a\nusemtl red\nf 1/1/1 2/1/1 3/1/1\ng b\nf -3//1 -1//1 -2//1\n",
+    "v 0 2 0\r\nv 0 0 0\r\nv 2 0 0\r\nv 2 1 0\r\nv 1 1 0\r\nv 1 2 0\r\n"
+    "f 1 2 3 4 5 6",
+};
+
+constexpr std::string_view kStls[] = {
+    "solid a\nfacet normal 0 0 1\n outer loop\n  vertex 0 0 0\n"
+    "  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\nendsolid a\n"
+    "solid b\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
+    "vertex 1 1 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid b\n",
+};
+
+// A binary STL file of two triangles, its header starting with "solid".
+std::string BinaryStl() {
+  std::string out = "solid but binary";
+  out.resize(80, ' ');
+  out += std::string("\x02\0\0\0", 4);
+  const float corners[2][9] = {{0, 0, 0, 1, 0, 0, 0, 1, 0},
+                               {1, 0, 0, 1, 1, 0, 0, 1, 0}};
+  for (const auto &triangle : corners) {
+    out += std::string(12, '\0'); // the normal
+    for (float f : triangle) {
+      const auto bits = std::bit_cast<std::uint32_t>(f);
+      for (int i = 0; i < 4; ++i)
+        out += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    }
+    out += std::string(2, '\0');
+  }
+  return out;
+}
 
 struct IncludeSeed {
   tav::RendererIndex renderer;
@@ -98,7 +136,7 @@ int main(int argc, char **argv) {
   }
   const std::filesystem::path root = argv[1];
   const std::filesystem::path dir = root / "scene";
-  for (const char *name : {"scene", "mesh", "include"})
+  for (const char *name : {"scene", "mesh", "obj", "stl", "include"})
     std::filesystem::create_directories(root / name);
   bool ok = true;
   int index = 0;
@@ -107,6 +145,17 @@ int main(int argc, char **argv) {
                              ("mesh" + std::to_string(index++) + ".tri")) &&
          ok;
   }
+  index = 0;
+  for (const std::string_view obj : kObjs)
+    ok = WriteText(obj, root / "obj" /
+                            ("mesh" + std::to_string(index++) + ".obj")) &&
+         ok;
+  index = 0;
+  for (const std::string_view stl : kStls)
+    ok = WriteText(stl, root / "stl" /
+                            ("mesh" + std::to_string(index++) + ".stl")) &&
+         ok;
+  ok = WriteText(BinaryStl(), root / "stl" / "binary.stl") && ok;
   index = 0;
   for (const IncludeSeed &seed : kIncludes) {
     ok = WriteText(IncludeBytes(seed.renderer, seed.category, seed.text),

@@ -21,6 +21,7 @@
 #include "platform/command_arguments.h"
 #include "platform/file_identity.h"
 #include "platform/safe_read.h"
+#include "scene/mesh_import.h"
 #include "scene/polyhedral.h"
 #include "scene/triangle_file_reader.h"
 #include "scene/world.h"
@@ -55,7 +56,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"info", "info [--json] SCENE.tav", Info},
-    {"import", "import MESH.tri|MESH.raw -o SCENE.tav", Import},
+    {"import", "import MESH.tri|.raw|.obj|.stl -o SCENE.tav", Import},
     // Its synopsis comes from the renderer table (ExportCommandForm).
     {"export", "", Export},
     {"render", "render SCENE.tav [-o IMAGE] [-w W] [-h H]", Render},
@@ -166,26 +167,32 @@ int Import(Words words, std::ostream &, std::ostream &err) {
     return 1;
   }
   ScopedErrorStreamMessages messages(err);
-  // As the Import command: a Polyhedral named after the file, linked
-  // under the World of a new scene; the scene takes the output's name as
-  // Save As gives it.
+  // As the Import command: the mesh named after the file, linked under the
+  // World of a new scene; the scene takes the output's name as Save As
+  // gives it.
   const std::string title = meshPath.filename().string();
-  auto polyhedral = std::make_unique<Polyhedral>(in, title, title);
+  ImportedMesh imported = ImportMeshFile(in, title);
   // A file that grew beyond the limit, or failed, while it was read.
   if (!in.Status()) {
     err << "tav: " << in.Status().Message(": ") << "; nothing was written\n";
     return 1;
   }
+  if (!imported.object) {
+    err << "tav: " << meshPath.string() << ": " << imported.error
+        << "; nothing was written\n";
+    return 1;
+  }
   // Without a triangle the scene would hold only a box in the mesh's place:
   // nothing is written, and an existing file stays as it is.
-  if (polyhedral->GetRepresentation() == nullptr) {
+  if (imported.triangleFile &&
+      imported.object->GetRepresentation() == nullptr) {
     err << "tav: " << meshPath.string()
         << " holds no triangles; nothing was written\n";
     return 1;
   }
   Scene scene;
   scene.FileName = outPath.filename().string();
-  scene.World().Link(polyhedral.release());
+  scene.World().Link(imported.object.release());
   if (!SaveSceneFile(scene, outPath))
     return 1;
   // A bad line after the first triangles was reported: the scene holds the

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "app/main_commands.h"
 #include "app/main_menu.h"
@@ -17,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/safe_read.h"
 #include "platform/safe_write.h"
+#include "scene/mesh_formats.h"
 #include "scene/triangle_file_reader.h"
 #include "scene/world.h"
 #include "views/scene_views.h"
@@ -34,9 +36,6 @@ using platform::MbSaveDiscardCancel;
 
 const platform::FileFilter kSceneFilters[] = {
     {"T.A.V. Files (*.TAV)", "*.tav"}};
-const platform::FileFilter kTriangleFilters[] = {
-    {"Polyray Tri-mesh (*.TRI)", "*.tri"},
-    {"Generic Raw Triangles (*.RAW)", "*.raw"}};
 
 // The file dialogs start in a directory given without its trailing slash.
 std::string WithoutTrailingSlash(std::string directory) {
@@ -258,8 +257,10 @@ bool MainCommands::WriteSceneTo(const std::string &path) {
 }
 
 void MainCommands::Import() {
-  static constexpr FileDialog kImportMesh{
-      FileDialogKind::Open, kTriangleFilters, "tri", kOpenFlags, false};
+  static const std::vector<platform::FileFilter> kMeshFilters =
+      MeshFileFilters();
+  static const FileDialog kImportMesh{FileDialogKind::Open, kMeshFilters, "tri",
+                                      kOpenFlags, false};
   std::optional<platform::FileDialogResult> chosen =
       AskForFile(kImportMesh, {});
   if (!chosen)

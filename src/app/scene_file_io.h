@@ -37,8 +37,8 @@ public:
   virtual bool Save(const Scene &scene, std::ostream &out,
                     std::string &error) = 0;
 
-  // A polyhedral surface read from a triangle file (text); its name comes
-  // from the file title. Null with the reason in error.
+  // The mesh of a mesh file (a triangle file, OBJ or STL: ImportMeshFile);
+  // its name comes from the file title. Null with the reason in error.
   virtual std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &in,
                                                   std::string_view fileTitle,
                                                   std::string &error) = 0;

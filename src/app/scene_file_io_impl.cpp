@@ -11,7 +11,7 @@
 #include "persistence/scene_file.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "scene/polyhedral.h"
+#include "scene/mesh_import.h"
 
 namespace tav {
 namespace {
@@ -36,9 +36,12 @@ public:
 
   std::unique_ptr<REAL_OBJECT> ImportMesh(std::istream &in,
                                           std::string_view fileTitle,
-                                          std::string &) override {
-    // The object reports a bad line itself and keeps what was read.
-    return std::make_unique<Polyhedral>(in, fileTitle, fileTitle);
+                                          std::string &error) override {
+    // A triangle file's object reports a bad line itself and keeps what
+    // was read; another kind is refused whole, with the reason.
+    ImportedMesh imported = ImportMeshFile(in, fileTitle);
+    error = std::move(imported.error);
+    return std::move(imported.object);
   }
 
   bool Export(Scene &scene, std::string &title) override {

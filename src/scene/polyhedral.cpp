@@ -49,6 +49,15 @@ Polyhedral::Polyhedral(std::istream &meshFile, std::string_view fileName,
   SetOrigin(Centre());
 }
 
+Polyhedral::Polyhedral(TriangleMesh &&mesh, std::string_view fileName,
+                       std::string_view name)
+    : meshFile_(fileName.substr(0, kMaxMeshFileLength)) {
+  SetName(name);
+  TakeMesh(std::move(mesh));
+  RepresentationUse = kUseRepresentation;
+  SetOrigin(Centre());
+}
+
 Polyhedral::Polyhedral(const Polyhedral &other)
     : SURFACE_PRIM(other), meshFile_(other.meshFile_) {
   UpdateSpeedBrep();

@@ -32,6 +32,10 @@ public:
   // the stored representation and ends with UpdateSpeedBrep().
   Polyhedral(std::istream &meshFile, std::string_view fileName,
              std::string_view name);
+  // Takes a mesh read from the mesh file fileName, with triangles, and
+  // names the object name.
+  Polyhedral(TriangleMesh &&mesh, std::string_view fileName,
+             std::string_view name);
   Polyhedral(const Polyhedral &other);
   // Reads the record from a scene file; parent becomes its parent.
   Polyhedral(SceneReader &in, GROUP *parent);

@@ -27,6 +27,20 @@ ln -s s.tav alias.tav
 head -c 2000 s.tav > cut.tav
 printf 'root:x:0:0:root:/root:/bin/sh\n' > passwd
 printf 'an old picture' > old.png
+# Meshes of every kind the import takes, and hostile ones.
+printf 'v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\no a\nf 1 2 3\no b\nf 2 4 3\n' \
+  > two.obj
+printf 'solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n''vertex 0 1 0\nendloop\nendfacet\nendsolid s\n' > text.stl
+# One binary triangle (0,0,0) (1,0,0) (0,1,0): 80 header bytes, a count of 1,
+# a normal, nine floats and two attribute bytes.
+{ head -c 80 /dev/zero; printf '\001\000\000\000'; head -c 24 /dev/zero
+  printf '\000\000\200\077'; head -c 12 /dev/zero
+  printf '\000\000\200\077'; head -c 6 /dev/zero; } > binary.stl
+printf '0 0 0 1 0 0 0 1 0\n' > one.raw
+head -c 120 binary.stl > cut.stl
+printf 'v 0 0 0\nv 1 0 0\nf 1 2 3\n' > bad.obj
+printf 'v 0 0 0\n' > empty.obj
+cp binary.stl lies.obj
 
 failures=0
 # The files of the rows; the program's own directories may change.
@@ -73,6 +87,32 @@ expect 2 err "usage: tav [SCENE.tav]" -- "$tav" info --xml s.tav
 expect 2 err "usage: tav [SCENE.tav]" -- "$tav" import passwd
 expect 2 err "usage: tav [SCENE.tav]" -- "$tav" import passwd -o
 expect 2 err "usage: tav [SCENE.tav]" -- "$tav" import passwd -o a -o b
+# Every kind of mesh file is imported by its extension, or by its content
+# when the extension lies: the scene holds the mesh.
+imports() {
+  mesh=$1 object=$2
+  if ! "$tav" import "$mesh" -o new.tav 2> err.txt; then
+    echo "FAIL: import $mesh"; cat err.txt
+    failures=$((failures + 1))
+  elif ! "$tav" info new.tav | grep -qF -- "$object"; then
+    echo "FAIL: import $mesh: the scene lacks $object"; "$tav" info new.tav
+    failures=$((failures + 1))
+  fi
+  rm -f new.tav err.txt
+}
+imports two.obj 'Polyhedral "b"'
+imports text.stl 'Polyhedral "text.stl"'
+imports binary.stl 'Polyhedral "binary.stl"'
+imports lies.obj 'Polyhedral "lies.obj"'
+imports one.raw 'Polyhedral "one.raw"'
+# A mesh file that cannot be read is named with the place and reason, and
+# nothing is written.
+expect 1 err "tav: bad.obj: line 3: face index 3 is out of range" -- \
+  "$tav" import bad.obj -o new.tav
+expect 1 err "tav: cut.stl: byte 120: the file is truncated" -- \
+  "$tav" import cut.stl -o new.tav
+expect 1 err "tav: empty.obj: the file holds no triangles" -- \
+  "$tav" import empty.obj -o new.tav
 expect 2 err "tav export: no scene file given" -- "$tav" export
 expect 2 err "tav export: unknown renderer: mega" -- "$tav" export s.tav -r mega
 expect 2 err "tav export: option -o needs a value" -- "$tav" export s.tav -o

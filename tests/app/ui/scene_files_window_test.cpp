@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main_menu.h"
 #include "app/scene_file_io.h"
@@ -19,6 +20,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_menu.h"
+#include "scene/composite.h"
 #include "scene/object_cast.h"
 #include "scene/polyhedral.h"
 #include "scene/sphere.h"
@@ -147,6 +149,42 @@ TEST_F(SceneFilesWindowTest, ImportAddsTheMeshUnderTheWorld) {
   ASSERT_EQ(world.ChildCount(), 1u);
   ASSERT_NE(ObjectAs<Polyhedral>(*world.Child(0)), nullptr);
   EXPECT_TRUE(boxes.Records().empty());
+}
+
+TEST_F(SceneFilesWindowTest, ImportListsEveryMeshKindAndNamesTheBadLine) {
+  const std::filesystem::path parts = root_ / "parts.obj";
+  std::ofstream(parts) << "v 0 0 0\nv 1 0 0\nv 0 1 0\no a\nf 1 2 3\n"
+                          "o b\nusemtl red\nf 1 3 2\n";
+  files.Choose(parts.string());
+  window.Commands().Execute(kCmdImport);
+  ASSERT_EQ(files.Records().size(), 1u);
+  std::vector<std::string> patterns;
+  for (const platform::FileFilter &filter : files.Records()[0].request.filters)
+    patterns.push_back(filter.pattern);
+  EXPECT_EQ(patterns,
+            (std::vector<std::string>{"*.tri", "*.raw", "*.obj", "*.stl"}));
+  World &world = TheScene()->World();
+  ASSERT_EQ(world.ChildCount(), 1u);
+  auto *composite = ObjectAs<Composite>(*world.Child(0));
+  ASSERT_NE(composite, nullptr);
+  ASSERT_EQ(composite->ChildCount(), 2u);
+  EXPECT_EQ(composite->Child(1)->GetName(), "b");
+  EXPECT_EQ(composite->Child(1)->GetComments(), "Colour (usemtl): red");
+  EXPECT_TRUE(boxes.Records().empty());
+
+  // A bad line refuses the file whole: the message names the file, the
+  // line and the reason, and nothing is added.
+  const std::filesystem::path bad = root_ / "bad.obj";
+  std::ofstream(bad) << "v 0 0 0\nf 1 2 3\n";
+  files.Choose(bad.string());
+  window.Commands().Execute(kCmdImport);
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  const std::string &text = boxes.Records()[0].text;
+  EXPECT_NE(text.find(bad.string()), std::string::npos) << text;
+  EXPECT_NE(text.find("line 2: face index 2 is out of range"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(world.ChildCount(), 1u);
 }
 
 // How many pixels of the area have exactly this colour.

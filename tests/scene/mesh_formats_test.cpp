@@ -1,0 +1,189 @@
+#include "scene/mesh_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mesh_test_support.h"
+#include "scene/composite.h"
+#include "scene/mesh_import.h"
+#include "scene/object_cast.h"
+#include "scene/polyhedral.h"
+#include "scene/triangle_file_reader.h"
+
+namespace tav {
+namespace {
+
+using testing::CornerTriangle;
+
+// A small closed mesh: a tetrahedron with one corner off the grid.
+const std::vector<CornerTriangle> kTetrahedron = {
+    {0, 0, 0, 0, 1, 0, 1, 0, 0},
+    {0, 0, 0, 1, 0, 0, 0, 0, 1.5f},
+    {0, 0, 0, 0, 0, 1.5f, 0, 1, 0},
+    {1, 0, 0, 0, 1, 0, 0, 0, 1.5f},
+};
+
+std::string Number(float f) {
+  std::ostringstream out;
+  out.precision(9);
+  out << f;
+  return out.str();
+}
+
+std::string AsRaw() {
+  std::string out;
+  for (const CornerTriangle &t : kTetrahedron) {
+    for (float f : t)
+      out += Number(f) + " ";
+    out += "\n";
+  }
+  return out;
+}
+
+std::string AsObj() {
+  std::string out = "# tetrahedron\n";
+  for (const CornerTriangle &t : kTetrahedron)
+    for (int k = 0; k < 9; k += 3)
+      out += "v " + Number(t[k]) + " " + Number(t[k + 1]) + " " +
+             Number(t[k + 2]) + "\n";
+  // Relative indices, so each face takes the three vertices before it.
+  for (std::size_t i = 0; i < kTetrahedron.size(); ++i)
+    out += "f " + std::to_string(3 * i + 1) + " " + std::to_string(3 * i + 2) +
+           " " + std::to_string(3 * i + 3) + "\n";
+  return out;
+}
+
+std::string AsTextStl() {
+  std::string out = "solid tetrahedron\n";
+  for (const CornerTriangle &t : kTetrahedron) {
+    out += "  facet normal 0 0 0\n    outer loop\n";
+    for (int k = 0; k < 9; k += 3)
+      out += "      vertex " + Number(t[k]) + " " + Number(t[k + 1]) + " " +
+             Number(t[k + 2]) + "\n";
+    out += "    endloop\n  endfacet\n";
+  }
+  return out + "endsolid tetrahedron\n";
+}
+
+std::string AsBinaryStl() {
+  std::string out(80, ' ');
+  auto put = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  put(static_cast<std::uint32_t>(kTetrahedron.size()));
+  for (const CornerTriangle &t : kTetrahedron) {
+    for (int i = 0; i < 3; ++i)
+      put(0);
+    for (float f : t)
+      put(std::bit_cast<std::uint32_t>(f));
+    out += std::string(2, '\0');
+  }
+  return out;
+}
+
+TEST(MeshFormats, TheSameMeshInEveryFormatGivesTheSameTriangles) {
+  struct Case {
+    const char *name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"m.obj", AsObj()}, {"m.stl", AsTextStl()}, {"m.stl", AsBinaryStl()}};
+  std::istringstream rawIn(AsRaw());
+  const TriangleFileResult raw = ReadTriangleFile(rawIn);
+  ASSERT_EQ(raw.mesh.triangles.size(), kTetrahedron.size());
+  EXPECT_EQ(testing::CornersOf(raw.mesh), kTetrahedron);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 10));
+    std::istringstream in(c.bytes);
+    const MeshFileResult read = MeshFormatOf(in, c.name).read(in);
+    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.meshes.size(), 1u);
+    // The same triangles and the same merged vertices in the same order.
+    EXPECT_EQ(read.meshes[0].mesh.triangles, raw.mesh.triangles);
+    EXPECT_EQ(testing::CornersOf(read.meshes[0].mesh), kTetrahedron);
+  }
+}
+
+TEST(MeshFormats, ContentTellsTheKindWhenTheExtensionLies) {
+  struct Case {
+    std::string bytes;
+    const char *fileName;
+    const char *extension; // of the kind chosen
+  };
+  const Case cases[] = {
+      {AsObj(), "mesh.stl", "obj"},
+      {AsTextStl(), "mesh.obj", "stl"},
+      {AsBinaryStl(), "mesh.raw", "stl"},
+      {AsRaw(), "mesh.obj", "tri"},
+      {"\n\n  v 0 0 0\n", "mesh", "obj"},
+      // Nothing plain in the content: the extension decides.
+      {"", "mesh.OBJ", "obj"},
+      {"\x01\x02 junk", "mesh.stl", "stl"},
+      {"\x01\x02 junk", "mesh.raw", "raw"},
+      {"\x01\x02 junk", "mesh", "tri"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fileName);
+    std::istringstream in(c.bytes);
+    EXPECT_EQ(MeshFormatOf(in, c.fileName).extension, c.extension);
+    // The stream is back at its start.
+    EXPECT_EQ(in.tellg(), 0);
+  }
+}
+
+TEST(MeshFormats, EveryKindIsInTheFileDialog) {
+  const std::vector<platform::FileFilter> filters = MeshFileFilters();
+  for (const char *pattern : {"*.tri", "*.raw", "*.obj", "*.stl"})
+    EXPECT_TRUE(std::any_of(
+        filters.begin(), filters.end(),
+        [&](const platform::FileFilter &f) { return f.pattern == pattern; }))
+        << pattern;
+}
+
+TEST(MeshImport, SeveralMeshesBecomeACompositeOfNamedPolyhedrals) {
+  std::istringstream in("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\ng lid\n"
+                        "usemtl red\nf 1 3 2\n");
+  ImportedMesh imported = ImportMeshFile(in, "box.obj");
+  ASSERT_NE(imported.object, nullptr) << imported.error;
+  auto *composite = ObjectAs<Composite>(*imported.object);
+  ASSERT_NE(composite, nullptr);
+  EXPECT_EQ(composite->GetName(), "box.obj");
+  std::vector<std::string> names, comments;
+  for (std::size_t i = 0; i < composite->ChildCount(); ++i) {
+    REAL_OBJECT *child = composite->Child(i);
+    ASSERT_NE(ObjectAs<Polyhedral>(*child), nullptr);
+    names.emplace_back(child->GetName());
+    comments.emplace_back(child->GetComments());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"box.obj 1", "lid"}));
+  EXPECT_EQ(comments, (std::vector<std::string>{"", "Colour (usemtl): red"}));
+}
+
+TEST(MeshImport, OneMeshIsOnePolyhedralAndARefusalGivesNoObject) {
+  std::istringstream one(AsBinaryStl());
+  ImportedMesh imported = ImportMeshFile(one, "t.stl");
+  ASSERT_NE(imported.object, nullptr) << imported.error;
+  auto *mesh = ObjectAs<Polyhedral>(*imported.object);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->GetName(), "t.stl");
+  EXPECT_EQ(mesh->GetRepresentation()->Vertices().size(), 4u);
+
+  std::istringstream bad("v 0 0 0\nf 1 1 2\n");
+  imported = ImportMeshFile(bad, "bad.obj");
+  EXPECT_EQ(imported.object, nullptr);
+  EXPECT_EQ(imported.error.rfind("line 2: face index 2", 0), 0u);
+
+  std::istringstream none("v 0 0 0\n");
+  imported = ImportMeshFile(none, "none.obj");
+  EXPECT_EQ(imported.object, nullptr);
+  EXPECT_EQ(imported.error, "the file holds no triangles");
+}
+
+} // namespace
+} // namespace tav
