@@ -18,6 +18,7 @@
 #include "export/object_writers.h"
 #include "export/pov/pov_text_mode.h"
 #include "export/pov_support.h"
+#include "rippled_grid_mesh.h"
 #include "scene/polyhedral.h"
 
 namespace tav {
@@ -25,37 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The same rippled grid as the export benchmark: 1000 x 500 cells, two
-// triangles each, 1,000,000 triangles on 501,501 shared vertices.
-constexpr int kCellsX = 1000;
-constexpr int kCellsZ = 500;
-
-std::string Corner(int i, int j) {
-  const double x = -136.55 + 0.0731 * i;
-  const double z = -134.275 + 0.1371 * j;
-  const double y = 30.0 * std::sin(0.05 * i) * std::cos(0.07 * j);
-  std::ostringstream text;
-  text.precision(6);
-  text << x << ' ' << y << ' ' << z;
-  return text.str();
-}
-
-Polyhedral &Mesh() {
-  static const std::unique_ptr<Polyhedral> mesh = [] {
-    std::string file;
-    for (int i = 0; i < kCellsX; ++i) {
-      for (int j = 0; j < kCellsZ; ++j) {
-        const std::string a = Corner(i, j), b = Corner(i + 1, j),
-                          c = Corner(i + 1, j + 1), d = Corner(i, j + 1);
-        file += a + ' ' + b + ' ' + c + '\n';
-        file += a + ' ' + c + ' ' + d + '\n';
-      }
-    }
-    std::istringstream in(file);
-    return std::make_unique<Polyhedral>(in, "grid.tri", "Grid");
-  }();
-  return *mesh;
-}
+Polyhedral &Mesh() { return bench::RippledGridMesh(); }
 
 // A scene of the mesh alone: the classic language writes it as a union of
 // triangles, POV-Ray 3.7 as mesh2.
