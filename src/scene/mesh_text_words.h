@@ -41,21 +41,43 @@ inline std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
+// A decimal number at p, taken off its front: an optional sign, then digits
+// with an optional decimal point and exponent. Names such as "inf" and "nan"
+// are no numbers, nor is a value beyond the float range; one too small for a
+// float becomes the nearest float. Every mesh reader reads its numbers so.
+inline bool ParseNumber(const char *&p, const char *end, float &out) {
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) {
+    negative = *p == '-';
+    ++p;
+  }
+  if (p == end || !((*p >= '0' && *p <= '9') || *p == '.'))
+    return false;
+  float value = 0.0f;
+#ifdef TAV_MESH_FAST_FLOAT
+  const auto fast = fast_float::from_chars(p, end, value);
+  std::from_chars_result parsed{fast.ptr, fast.ec};
+#else
+  std::from_chars_result parsed = std::from_chars(p, end, value);
+#endif
+  if (parsed.ec == std::errc::result_out_of_range) {
+    double wide = 0.0;
+    parsed = std::from_chars(p, end, wide);
+    value = static_cast<float>(wide);
+  }
+  if (parsed.ec != std::errc{} || !std::isfinite(value))
+    return false;
+  p = parsed.ptr;
+  out = negative ? -value : value;
+  return true;
+}
+
 // The whole word as a finite float; false for anything else (NaN and
 // infinities included).
 inline bool ParseFinite(std::string_view word, float &value) {
-  if (word.empty())
-    return false;
-  const char *end = word.data() + word.size();
   const char *p = word.data();
-  if (*p == '+') // from_chars takes no plus sign
-    ++p;
-#ifdef TAV_MESH_FAST_FLOAT
-  const auto parsed = fast_float::from_chars(p, end, value);
-#else
-  const auto parsed = std::from_chars(p, end, value);
-#endif
-  return parsed.ec == std::errc() && parsed.ptr == end && std::isfinite(value);
+  const char *end = p + word.size();
+  return ParseNumber(p, end, value) && p == end;
 }
 
 } // namespace tav::mesh_text

@@ -12,13 +12,7 @@
 
 #include "platform/piece_workers.h"
 #include "platform/remaining_bytes.h"
-
-// fast_float (Debian's libfast-float-dev) parses the numbers faster than the
-// standard library; both give the correctly rounded float.
-#if __has_include(<fast_float/fast_float.h>)
-#include <fast_float/fast_float.h>
-#define TAV_HAS_FAST_FLOAT 1
-#endif
+#include "scene/mesh_text_words.h"
 
 namespace tav {
 
@@ -37,50 +31,11 @@ constexpr unsigned kMaxAskedThreads = 64;
 // The most triangles room is made for in advance.
 constexpr std::size_t kMaxReservedTriangles = std::size_t{1} << 28;
 
-// The correctly rounded float of the decimal text at p.
-std::from_chars_result ParseFloat(const char *p, const char *end,
-                                  float &value) {
-#ifdef TAV_HAS_FAST_FLOAT
-  const auto parsed = fast_float::from_chars(p, end, value);
-  return {parsed.ptr, parsed.ec};
-#else
-  return std::from_chars(p, end, value);
-#endif
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 void SkipBlanks(const char *&p, const char *end) {
   while (p != end && IsBlank(*p))
     ++p;
-}
-
-// A decimal number at p: an optional sign, then digits with an optional
-// decimal point and exponent. Names such as "inf" and "nan" are no numbers,
-// nor is a value beyond the float range; one too small for a float becomes
-// the nearest float.
-bool ParseNumber(const char *&p, const char *end, float &out) {
-  bool negative = false;
-  if (*p == '-' || *p == '+') {
-    negative = *p == '-';
-    ++p;
-  }
-  if (p == end || !StartsNumber(*p))
-    return false;
-  float value = 0.0f;
-  auto parsed = ParseFloat(p, end, value);
-  if (parsed.ec == std::errc::result_out_of_range) {
-    double wide = 0.0;
-    parsed = std::from_chars(p, end, wide);
-    value = static_cast<float>(wide);
-  }
-  if (parsed.ec != std::errc{} || !std::isfinite(value))
-    return false;
-  p = parsed.ptr;
-  out = negative ? -value : value;
-  return true;
 }
 
 enum class LineKind { kTriangle, kBlank, kBad };
@@ -98,7 +53,7 @@ LineKind ParseLine(const char *p, const char *end, float (&values)[9]) {
       if (p == end)
         return LineKind::kBad;
     }
-    if (!ParseNumber(p, end, values[k]))
+    if (!mesh_text::ParseNumber(p, end, values[k]))
       return LineKind::kBad;
   }
   SkipBlanks(p, end);
