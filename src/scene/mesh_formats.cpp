@@ -5,6 +5,7 @@
 #include <istream>
 #include <string>
 
+#include "scene/mesh_line_reader.h"
 #include "scene/mesh_text_words.h"
 #include "scene/obj_file_reader.h"
 #include "scene/stl_file_reader.h"
@@ -80,20 +81,14 @@ std::vector<platform::FileFilter> MeshFileFilters() {
 }
 
 const MeshFormat &MeshFormatOf(std::istream &in, std::string_view fileName) {
-  in.seekg(0, std::ios::end);
-  const std::streamoff end = in.tellg();
-  in.seekg(0, std::ios::beg);
-  std::array<std::uint8_t, kSniffBytes> start{};
-  in.read(reinterpret_cast<char *>(start.data()), kSniffBytes);
-  const auto got = static_cast<std::size_t>(in.gcount());
-  in.clear();
-  in.seekg(0, std::ios::beg);
-  const std::span<const std::uint8_t> head(start.data(), got);
-  if (end >= 0 && IsBinaryStl(head, static_cast<std::uint64_t>(end)))
+  const StreamStart start = PeekStreamStart(in, kSniffBytes);
+  const std::span<const std::uint8_t> head(start.bytes);
+  if (start.size >= 0 &&
+      IsBinaryStl(head, static_cast<std::uint64_t>(start.size)))
     return kStl;
-  if (const MeshFormat *format =
-          ByFirstLine({reinterpret_cast<const char *>(start.data()), got},
-                      got < kSniffBytes))
+  if (const MeshFormat *format = ByFirstLine(
+          {reinterpret_cast<const char *>(head.data()), head.size()},
+          head.size() < kSniffBytes))
     return *format;
   if (const MeshFormat *format = ByExtension(fileName))
     return *format;

@@ -63,4 +63,18 @@ bool MeshLineReader::Next(std::string_view &line) {
   return true;
 }
 
+StreamStart PeekStreamStart(std::istream &in, std::size_t count) {
+  StreamStart start;
+  in.seekg(0, std::ios::end);
+  start.size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  start.bytes.resize(count);
+  in.read(reinterpret_cast<char *>(start.bytes.data()),
+          static_cast<std::streamsize>(count));
+  start.bytes.resize(static_cast<std::size_t>(in.gcount()));
+  in.clear();
+  in.seekg(0, std::ios::beg);
+  return start;
+}
+
 } // namespace tav

@@ -5,6 +5,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tav {
 
@@ -36,5 +37,14 @@ private:
   bool tooLong_ = false;
   std::uint64_t lineNumber_ = 0;
 };
+
+// The first bytes of a stream and its size, with the stream put back at
+// its start: what a reader looks at to tell a file's form. size is -1 when
+// the stream cannot tell it.
+struct StreamStart {
+  std::vector<std::uint8_t> bytes;
+  std::streamoff size = -1;
+};
+StreamStart PeekStreamStart(std::istream &in, std::size_t count);
 
 } // namespace tav

@@ -259,18 +259,11 @@ bool IsBinaryStl(std::span<const std::uint8_t> start, std::uint64_t fileBytes) {
 
 MeshFileResult ReadStlFile(std::istream &in) {
   // The size tells a binary file that starts with "solid" from a text one.
-  in.seekg(0, std::ios::end);
-  const std::streamoff end = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (end < 0 || !in)
+  const StreamStart start = PeekStreamStart(in, kHeaderBytes);
+  if (start.size < 0)
     return Refused("the file's size cannot be told");
-  const auto fileBytes = static_cast<std::uint64_t>(end);
-  std::array<std::uint8_t, kHeaderBytes> start{};
-  in.read(reinterpret_cast<char *>(start.data()), kHeaderBytes);
-  const auto got = static_cast<std::size_t>(in.gcount());
-  in.clear();
-  in.seekg(0, std::ios::beg);
-  const std::span<const std::uint8_t> head(start.data(), got);
+  const auto fileBytes = static_cast<std::uint64_t>(start.size);
+  const std::span<const std::uint8_t> head(start.bytes);
   if (StartsWithSolid(head) && !IsBinaryStl(head, fileBytes))
     return TextStlReader(in).Read();
   return ReadBinary(in, fileBytes);
